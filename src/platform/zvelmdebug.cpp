@@ -1,0 +1,3 @@
+#include "zvelmdebug_p.h"
+
+Q_LOGGING_CATEGORY(ZVELM_LOG, "zf.velm", QtInfoMsg)

@@ -1,0 +1,40 @@
+// Shared set-up for every ZVelm test executable.
+#ifndef ZVELMTEST_H
+#define ZVELMTEST_H
+
+#include <QApplication>
+#include <QString>
+#include <QtTest/QtTest>
+
+namespace ZVelmTest
+{
+/// Points HOME and every XDG directory at a fresh temporary tree, forces the
+/// offscreen platform and a UTF-8 C locale. Runs before the application object exists.
+void setupEnvironment();
+
+/// Root of the temporary tree made by setupEnvironment().
+QString sandboxRoot();
+
+/// Makes unexpected warnings and critical messages of "zf.velm" fail the running test;
+/// expected ones are declared with QTest::ignoreMessage.
+void installStrictMessageHandler();
+
+/// Runs the tests the way QTest::qExec does, with the strict handler in place.
+int exec(QObject *testObject, int argc, char **argv);
+
+/// Writes a file, creating its directories; returns false on any failure.
+bool writeFile(const QString &path, const QByteArray &contents);
+QByteArray readFile(const QString &path);
+}
+
+#define ZVELM_TEST_MAIN(TestObject)                                                                                    \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        ZVelmTest::setupEnvironment();                                                                                 \
+        QApplication app(argc, argv);                                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        return ZVelmTest::exec(&tc, argc, argv);                                                                       \
+    }
+
+#endif
