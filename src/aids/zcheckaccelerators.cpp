@@ -35,12 +35,11 @@ ZConfigGroup developmentGroup()
 {
     return ZConfigGroup(ZSharedConfig::openConfig(), QStringLiteral("Development"));
 }
-}
+} // namespace
 
 ZCheckAcceleratorsInitializer::ZCheckAcceleratorsInitializer(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void ZCheckAcceleratorsInitializer::initiateIfNeeded()
 {
@@ -229,7 +228,7 @@ void ZCheckAccelerators::autoCheckSlot()
         return;
     }
     block = true;
-    checkAccelerators(!alwaysShow);
+    checkAccelerators(true);
     block = false;
 }
 
@@ -253,7 +252,7 @@ void ZCheckAccelerators::checkAccelerators(bool automatic)
     QString changed;
     QString removed;
     ZAcceleratorManager::last_manage(added, changed, removed);
-    if (automatic) {
+    if (automatic && !alwaysShow) {
         return;
     }
     if (changed.isEmpty() && removed.isEmpty() && added.isEmpty()) {
@@ -262,15 +261,13 @@ void ZCheckAccelerators::checkAccelerators(bool automatic)
 
     QString report;
     if (!changed.isEmpty()) {
-        report += QLatin1String("<h2>") + zi18nd("zvelm5", "Accelerators changed").toString()
-            + QLatin1String("</h2>");
+        report += QLatin1String("<h2>") + zi18nd("zvelm5", "Accelerators changed").toString() + QLatin1String("</h2>");
         report += QLatin1String("<table border><tr><th><b>") + zi18nd("zvelm5", "Old Text").toString()
             + QLatin1String("</b></th><th><b>") + zi18nd("zvelm5", "New Text").toString()
             + QLatin1String("</b></th></tr>") + changed + QLatin1String("</table>");
     }
     if (!removed.isEmpty()) {
-        report += QLatin1String("<h2>") + zi18nd("zvelm5", "Accelerators removed").toString()
-            + QLatin1String("</h2>");
+        report += QLatin1String("<h2>") + zi18nd("zvelm5", "Accelerators removed").toString() + QLatin1String("</h2>");
         report += QLatin1String("<table border><tr><th><b>") + zi18nd("zvelm5", "Old Text").toString()
             + QLatin1String("</b></th></tr>") + removed + QLatin1String("</table>");
     }
@@ -329,6 +326,6 @@ void startupCheckAccelerators()
     auto *initializer = new ZCheckAcceleratorsInitializer(app);
     QMetaObject::invokeMethod(initializer, &ZCheckAcceleratorsInitializer::initiateIfNeeded, Qt::QueuedConnection);
 }
-}
+} // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(startupCheckAccelerators)

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void slotDisableCheck(bool disabled);
 
 private:
+    // automatic: from the timer; it reports only with alwaysShow, and then offers to stop
     void checkAccelerators(bool automatic);
     bool copyText(QObject *watched, QEvent *event);
     bool runCopyCommand(const QString &text);

@@ -168,8 +168,8 @@ bool ZToolTipHelperPrivate::handleMenuToolTipEvent(QMenu *menu, QHelpEvent *even
     }
     // beside the entry, so the tooltip does not hide the entries below the pointer
     const QRect rect = menu->actionGeometry(a);
-    const int x = event->globalPos().x() - event->pos().x()
-        + (menu->layoutDirection() == Qt::RightToLeft ? 0 : rect.width());
+    const int x
+        = event->globalPos().x() - event->pos().x() + (menu->layoutDirection() == Qt::RightToLeft ? 0 : rect.width());
     const int y = event->globalPos().y() - event->pos().y() + rect.top() - rect.height() / 2;
     const QPoint pos(x, y);
     if (tipIsText) {
@@ -186,10 +186,8 @@ void ZToolTipHelperPrivate::showExpandableToolTip(const QPoint &globalPos, const
 {
     lastExpandableToolTipGlobalPos = globalPos;
     lastToolTipWasExpandable = true;
-    const QString hintColor = ZColorScheme(QPalette::Active, ZColorScheme::Tooltip)
-                                  .foreground(ZColorScheme::InactiveText)
-                                  .color()
-                                  .name();
+    const QString hintColor
+        = ZColorScheme(QPalette::Active, ZColorScheme::Tooltip).foreground(ZColorScheme::InactiveText).color().name();
     QString text;
     if (!toolTip.isEmpty() && toolTip != ZToolTipHelper::whatsThisHintOnly()) {
         text = QLatin1String("<qt>")
@@ -200,8 +198,8 @@ void ZToolTipHelperPrivate::showExpandableToolTip(const QPoint &globalPos, const
                   .toString()
             + QLatin1String("</qt>");
     } else {
-        text = zi18ndc("zvelm5", "@info:tooltip",
-            "<small><font color=\"%1\">Press <b>Shift</b> for more Info.</font></small>")
+        text = zi18ndc(
+            "zvelm5", "@info:tooltip", "<small><font color=\"%1\">Press <b>Shift</b> for more Info.</font></small>")
                    .subs(hintColor)
                    .toString();
     }
@@ -211,8 +209,7 @@ void ZToolTipHelperPrivate::showExpandableToolTip(const QPoint &globalPos, const
 ZToolTipHelper::ZToolTipHelper(QObject *parent)
     : QObject(parent)
     , d_ptr(new ZToolTipHelperPrivate(this))
-{
-}
+{ }
 
 ZToolTipHelper::~ZToolTipHelper() = default;
 

@@ -77,7 +77,7 @@ public:
     }
     QList<QPushButton *> buttons;
 };
-}
+} // namespace
 
 class CheckAcceleratorsTest : public QObject
 {
@@ -93,20 +93,20 @@ private Q_SLOTS:
 
     void defaultsFixAcceleratorsWithoutReport()
     {
+        // the start-up checker would interfere with the instances made by later tests
+        const std::unique_ptr<ZCheckAccelerators> startup(checkers().first());
         ClashWindow window;
         window.showActive();
         QVERIFY(!window.distinct());
         QTRY_VERIFY(window.distinct());
         QCOMPARE(window.buttons.at(0)->text(), QStringLiteral("&Save"));
-        QVERIFY(!checkers().first()->reportDialog());
+        QVERIFY(!startup->reportDialog());
         QVERIFY(!qApp->findChild<QDialog *>(QStringLiteral("zapp_accel_check_dlg")));
 
         // a later layout change is picked up again
-        auto *extra = new QPushButton(QStringLiteral("&Save as"), &window);
+        auto *extra = new QPushButton(QStringLiteral("&Save copy"), &window);
         window.layout()->addWidget(extra);
-        QTRY_COMPARE(extra->text(), QStringLiteral("Save &as"));
-        // the start-up checker would interfere with the instances made below
-        delete checkers().first();
+        QTRY_COMPARE(extra->text(), QStringLiteral("Save &copy"));
     }
 
     void initializerFollowsConfiguration_data()
