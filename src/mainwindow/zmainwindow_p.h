@@ -13,6 +13,7 @@
 
 class QTimer;
 class ZHelpMenu;
+class ZMainWindowPrivate;
 
 namespace VeskoPrivate
 {
@@ -22,14 +23,14 @@ class DockResizeListener : public QObject
 {
     Q_OBJECT
 public:
-    explicit DockResizeListener(ZMainWindow *window);
+    DockResizeListener(ZMainWindow *window, ZMainWindowPrivate *windowPrivate);
     ~DockResizeListener() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ZMainWindow *const m_window;
+    ZMainWindowPrivate *const m_windowPrivate;
 };
 }
 
