@@ -25,13 +25,13 @@ QString layoutOf(ZMainWindow *window, QDockWidget *dock)
     out << "dock area=" << int(window->dockWidgetArea(dock)) << '\n';
     const QList<ZToolBar *> toolbars = window->toolBars();
     for (ZToolBar *toolbar : toolbars) {
-        out << "toolbar " << toolbar->objectName() << " area=" << int(window->toolBarArea(toolbar)) << " hidden=" << toolbar->isHidden()
-            << " icon=" << toolbar->iconSize().width() << " style=" << int(toolbar->toolButtonStyle())
-            << " break=" << window->toolBarBreak(toolbar) << '\n';
+        out << "toolbar " << toolbar->objectName() << " area=" << int(window->toolBarArea(toolbar))
+            << " hidden=" << toolbar->isHidden() << " icon=" << toolbar->iconSize().width()
+            << " style=" << int(toolbar->toolButtonStyle()) << " break=" << window->toolBarBreak(toolbar) << '\n';
     }
     return text;
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -24,7 +24,7 @@ QString runLayoutApp(const QString &mode)
     }
     return QString::fromUtf8(app.readAllStandardOutput());
 }
-}
+} // namespace
 
 class LayoutRoundTripTest : public QObject
 {
@@ -39,11 +39,13 @@ private Q_SLOTS:
         QVERIFY2(changed.contains(QLatin1String("window 640x480")), qPrintable(changed));
         QVERIFY2(changed.contains(QLatin1String("toolbar extra area=1 ")), qPrintable(changed));
         QVERIFY2(changed.contains(QLatin1String("toolbar tools area=4 hidden=1")), qPrintable(changed));
-        QVERIFY2(changed.contains(QLatin1String("toolbar mainToolBar area=4 hidden=0 icon=32 style=3")), qPrintable(changed));
+        QVERIFY2(changed.contains(QLatin1String("toolbar mainToolBar area=4 hidden=0 icon=32 style=3")),
+            qPrintable(changed));
         QVERIFY2(changed.contains(QLatin1String("statusbar hidden=1")), qPrintable(changed));
         QVERIFY2(changed.contains(QLatin1String("dock area=2")), qPrintable(changed));
 
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/layoutapprc");
+        const QString config
+            = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/layoutapprc");
         QVERIFY2(QFile::exists(config), qPrintable(config));
 
         const QString restored = runLayoutApp(QStringLiteral("report"));

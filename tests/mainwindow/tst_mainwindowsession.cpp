@@ -13,8 +13,8 @@
 
 #include <QPointer>
 
-#include <algorithm>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace
 {
@@ -34,14 +34,8 @@ protected:
         ++closeAsked;
         return !refuseClose;
     }
-    void saveSessionProperties(ZConfigGroup &cg) override
-    {
-        cg.writeEntry("Document", document);
-    }
-    void readSessionProperties(const ZConfigGroup &cg) override
-    {
-        document = cg.readEntry("Document", QString());
-    }
+    void saveSessionProperties(ZConfigGroup &cg) override { cg.writeEntry("Document", document); }
+    void readSessionProperties(const ZConfigGroup &cg) override { document = cg.readEntry("Document", QString()); }
     void saveGlobalProperties(ZConfig *config) override
     {
         ++globalSaves;
@@ -56,9 +50,10 @@ protected:
 
 QString sessionFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + ZConfigGui::sessionConfigName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + ZConfigGui::sessionConfigName();
 }
-}
+} // namespace
 
 class MainWindowSessionTest : public QObject
 {
@@ -85,7 +80,8 @@ private Q_SLOTS:
         }
         ZToolBar::setToolBarsLocked(false);
 
-        const QStringList discard = ZMWSessionManager::self()->saveSession(QStringLiteral("id3"), QStringLiteral("key3"));
+        const QStringList discard
+            = ZMWSessionManager::self()->saveSession(QStringLiteral("id3"), QStringLiteral("key3"));
         QCOMPARE(windows.first()->globalSaves, 1);
         QCOMPARE(windows.last()->globalSaves, 0);
         const QString path = sessionFilePath();
@@ -102,7 +98,8 @@ private Q_SLOTS:
                 QCOMPARE(props.readEntry("ClassName", QString()), QStringLiteral("DocumentWindow"));
                 QVERIFY(props.hasKey("State"));
                 QCOMPARE(props.readEntry("StatusBar", QString()), i == 2 ? QStringLiteral("Disabled") : QString());
-                QCOMPARE(ZConfigGroup(&onDisk, QString::number(i)).readEntry("Document", QString()), QStringLiteral("/tmp/file%1.txt").arg(i));
+                QCOMPARE(ZConfigGroup(&onDisk, QString::number(i)).readEntry("Document", QString()),
+                    QStringLiteral("/tmp/file%1.txt").arg(i));
             }
         }
         qDeleteAll(windows);
@@ -165,15 +162,17 @@ private Q_SLOTS:
         ZConfig onDisk(sessionFilePath(), ZConfig::SimpleConfig);
         const ZConfigGroup props(&onDisk, "WindowProperties1");
         const QStringList keys = props.keyList();
-        QVERIFY2(std::any_of(keys.begin(), keys.end(), [](const QString &k) { return k.startsWith(QLatin1String("Width")); }),
-                 qPrintable(keys.join(QLatin1Char(','))));
+        QVERIFY2(std::any_of(
+                     keys.begin(), keys.end(), [](const QString &k) { return k.startsWith(QLatin1String("Width")); }),
+            qPrintable(keys.join(QLatin1Char(','))));
         window->resetAutoSaveSettings();
         // the window's own choice is back afterwards
         ZConfigGroup cg(ZSharedConfig::openConfig(), "Elsewhere");
         window->saveMainWindowSettings(cg);
         const QStringList ownKeys = cg.keyList();
-        QVERIFY2(std::none_of(ownKeys.begin(), ownKeys.end(), [](const QString &k) { return k.startsWith(QLatin1String("Width")); }),
-                 qPrintable(ownKeys.join(QLatin1Char(','))));
+        QVERIFY2(std::none_of(ownKeys.begin(), ownKeys.end(),
+                     [](const QString &k) { return k.startsWith(QLatin1String("Width")); }),
+            qPrintable(ownKeys.join(QLatin1Char(','))));
     }
 
     void commitAsksShownWindowsUntilOneRefuses()

@@ -63,7 +63,8 @@ protected:
 };
 
 // A shown window with a toolbar and a dock, auto-saving into "MainWindow".
-struct AutoSavingWindow {
+struct AutoSavingWindow
+{
     AutoSavingWindow()
     {
         window = new ZMainWindow;
@@ -77,15 +78,12 @@ struct AutoSavingWindow {
         // showing moves and resizes things; let that settle and save
         QTRY_VERIFY(!window->settingsDirty());
     }
-    ~AutoSavingWindow()
-    {
-        delete window;
-    }
+    ~AutoSavingWindow() { delete window; }
     QPointer<ZMainWindow> window;
     ZToolBar *toolBar;
     QDockWidget *dock;
 };
-}
+} // namespace
 
 class ZMainWindowTest : public QObject
 {
@@ -265,8 +263,10 @@ private Q_SLOTS:
         QTest::newRow("locked") << true << QByteArray() << "Disabled";
         // a missing entry would lock them again at the next start
         QTest::newRow("unlocked") << false << QByteArray() << "Enabled";
-        QTest::newRow("locked, system default") << true << QByteArray("[MainWindow]\nToolBarsMovable=Enabled\n") << "Disabled";
-        QTest::newRow("unlocked, system default") << false << QByteArray("[MainWindow]\nToolBarsMovable=Disabled\n") << "Enabled";
+        QTest::newRow("locked, system default")
+            << true << QByteArray("[MainWindow]\nToolBarsMovable=Enabled\n") << "Disabled";
+        QTest::newRow("unlocked, system default")
+            << false << QByteArray("[MainWindow]\nToolBarsMovable=Disabled\n") << "Enabled";
     }
     void toolBarsMovableSaved()
     {
@@ -314,13 +314,16 @@ private Q_SLOTS:
         new ZToolBar(QStringLiteral("nested"), central, false);
         QCOMPARE(window.toolBars(), (QList<ZToolBar *>{window.toolBar(), unnamed, extra}));
 
+        window.toolBar()->setToolButtonStyle(Qt::ToolButtonTextOnly);
         unnamed->setIconDimensions(40);
         extra->setIconDimensions(48);
         ZConfigGroup cg = group("MainWindow");
         window.saveMainWindowSettings(cg);
         QStringList groups = cg.groupList();
         groups.sort();
-        QCOMPARE(groups, (QStringList{QStringLiteral("Toolbar extra"), QStringLiteral("Toolbar mainToolBar"), QStringLiteral("Toolbar2")}));
+        QCOMPARE(groups,
+            (QStringList{
+                QStringLiteral("Toolbar extra"), QStringLiteral("Toolbar mainToolBar"), QStringLiteral("Toolbar2")}));
         QCOMPARE(ZConfigGroup(&cg, "Toolbar2").readEntry("IconSize", 0), 40);
         QCOMPARE(ZConfigGroup(&cg, "Toolbar extra").readEntry("IconSize", 0), 48);
 
@@ -380,12 +383,13 @@ private Q_SLOTS:
         }
         const QString marker = QStringLiteral("RestorePositionForNextInstance");
         {
-            ZMainWindow *first = new ZMainWindow;
+            QPointer<ZMainWindow> first = new ZMainWindow;
             first->setAutoSaveSettings();
             first->show();
             QVERIFY(QTest::qWaitForWindowExposed(first));
             first->windowHandle()->setPosition(140, 90);
             QVERIFY(first->close());
+            QTRY_VERIFY(!first);
         }
         ZConfigGroup cg = group("MainWindow");
         QVERIFY(!cg.hasKey(marker));
@@ -449,7 +453,12 @@ private Q_SLOTS:
 
     void stateConfigGroup()
     {
-        setConfiguration("[MainWindow]\nState=AAAA\nStatusBar=Disabled\n");
+        QByteArray oldState;
+        {
+            ZMainWindow old;
+            oldState = old.saveState().toBase64();
+        }
+        setConfiguration("[MainWindow]\nState=" + oldState + "\nStatusBar=Disabled\n");
         ZMainWindow window;
         window.setStateConfigGroup(QStringLiteral("Window State"));
         QCOMPARE(window.stateConfigGroup().name(), QStringLiteral("Window State"));
@@ -460,11 +469,12 @@ private Q_SLOTS:
         QVERIFY(!cg.hasKey("State"));
         QVERIFY(window.statusBar()->isHidden());
         ZConfigGroup state = window.stateConfigGroup();
-        QCOMPARE(state.readEntry("State", QString()), QStringLiteral("AAAA"));
+        QCOMPARE(state.readEntry("State", QByteArray()), oldState);
 
+        window.toolBar();
         window.setSettingsDirty();
         QVERIFY(!cg.hasKey("State"));
-        QVERIFY(state.readEntry("State", QString()) != QStringLiteral("AAAA"));
+        QVERIFY(state.readEntry("State", QByteArray()) != oldState);
         QCOMPARE(cg.readEntry("StatusBar", QString()), QStringLiteral("Disabled"));
         QVERIFY(QFile::exists(ZSharedConfig::openStateConfig()->filePath()));
         window.resetAutoSaveSettings();
@@ -487,14 +497,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("unnamed") << QStringList{QString(), QString(), QString()}
-                                 << QStringList{QStringLiteral("MainWindow#1"), QStringLiteral("MainWindow#2"), QStringLiteral("MainWindow#3")};
-        QTest::newRow("plain") << QStringList{QStringLiteral("editor"), QStringLiteral("editor"), QStringLiteral("editor")}
-                               << QStringList{QStringLiteral("editor"), QStringLiteral("editor2"), QStringLiteral("editor3")};
+                                 << QStringList{QStringLiteral("MainWindow#1"), QStringLiteral("MainWindow#2"),
+                                        QStringLiteral("MainWindow#3")};
+        QTest::newRow("plain") << QStringList{QStringLiteral("editor"), QStringLiteral("editor"),
+            QStringLiteral("editor")}
+                               << QStringList{
+                                      QStringLiteral("editor"), QStringLiteral("editor2"), QStringLiteral("editor3")};
         QTest::newRow("ends in hash") << QStringList{QStringLiteral("tab#"), QStringLiteral("tab#")}
                                       << QStringList{QStringLiteral("tab#1"), QStringLiteral("tab#2")};
-        QTest::newRow("hash number, free") << QStringList{QStringLiteral("view#7")} << QStringList{QStringLiteral("view#7")};
-        QTest::newRow("hash number, clash") << QStringList{QStringLiteral("view#7"), QStringLiteral("view#1"), QStringLiteral("view#7")}
-                                            << QStringList{QStringLiteral("view#7"), QStringLiteral("view#1"), QStringLiteral("view#2")};
+        QTest::newRow("hash number, free")
+            << QStringList{QStringLiteral("view#7")} << QStringList{QStringLiteral("view#7")};
+        QTest::newRow("hash number, clash")
+            << QStringList{QStringLiteral("view#7"), QStringLiteral("view#1"), QStringLiteral("view#7")}
+            << QStringList{QStringLiteral("view#7"), QStringLiteral("view#1"), QStringLiteral("view#2")};
         QTest::newRow("hash, several digits") << QStringList{QStringLiteral("view#12"), QStringLiteral("view#12")}
                                               << QStringList{QStringLiteral("view#12"), QStringLiteral("view#1")};
         QTest::newRow("unicode digits") << QStringList{QStringLiteral("view#\u0663"), QStringLiteral("view#\u0663")}

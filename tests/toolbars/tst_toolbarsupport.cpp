@@ -38,17 +38,14 @@ void setIconConfig(const QByteArray &user)
     config->markAsClean();
     config->reparseConfiguration();
 }
-}
+} // namespace
 
 class ToolBarSupportTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QIcon::setThemeSearchPaths({QStringLiteral(ZVELM_TEST_DATA_DIR "/icons")});
-    }
+    void initTestCase() { QIcon::setThemeSearchPaths({QStringLiteral(ZVELM_TEST_DATA_DIR "/icons")}); }
 
     void toggleActionRunsSlotOnEveryChange()
     {
@@ -93,8 +90,10 @@ private Q_SLOTS:
         QTest::newRow("main toolbar default") << QByteArray() << int(ZIconLoader::MainToolbar) << 22;
         QTest::newRow("small default") << QByteArray() << int(ZIconLoader::Small) << 16;
         QTest::newRow("desktop default") << QByteArray() << int(ZIconLoader::Desktop) << 32;
-        QTest::newRow("configured") << QByteArray("[MainToolbarIcons]\nSize=48\n") << int(ZIconLoader::MainToolbar) << 48;
-        QTest::newRow("other group untouched") << QByteArray("[MainToolbarIcons]\nSize=48\n") << int(ZIconLoader::Toolbar) << 22;
+        QTest::newRow("configured") << QByteArray("[MainToolbarIcons]\nSize=48\n") << int(ZIconLoader::MainToolbar)
+                                    << 48;
+        QTest::newRow("other group untouched")
+            << QByteArray("[MainToolbarIcons]\nSize=48\n") << int(ZIconLoader::Toolbar) << 22;
         QTest::newRow("not a number") << QByteArray("[ToolbarIcons]\nSize=large\n") << int(ZIconLoader::Toolbar) << 22;
         QTest::newRow("zero") << QByteArray("[ToolbarIcons]\nSize=0\n") << int(ZIconLoader::Toolbar) << 22;
         QTest::newRow("absurd") << QByteArray("[ToolbarIcons]\nSize=100000\n") << int(ZIconLoader::Toolbar) << 22;
@@ -176,7 +175,8 @@ private Q_SLOTS:
 
     void brokenIndexIsRefused()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Icon theme index without \\[Icon Theme\\] group")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("Icon theme index without \\[Icon Theme\\] group")));
         ZIconTheme broken(QStringLiteral("broken"));
         QVERIFY(!broken.isValid());
         QVERIFY(broken.querySizes(ZIconLoader::Toolbar).isEmpty());

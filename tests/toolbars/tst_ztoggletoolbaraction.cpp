@@ -24,34 +24,30 @@ void setRestrictions(const QByteArray &globals)
 }
 
 // A shown window with one toolbar, auto-saving into a group of its own.
-struct ShownWindow {
+struct ShownWindow
+{
     ShownWindow()
     {
         window = new ZMainWindow;
         toolBar = new ZToolBar(QStringLiteral("extra"), window, false);
+        window->show();
+        // applying last leaves the settings clean after the show's own changes
         ZConfigGroup cg(ZSharedConfig::openConfig(), "Toggle");
         cg.writeEntry("ToolBarsMovable", "Enabled");
         window->applyMainWindowSettings(cg);
-        window->show();
     }
-    ~ShownWindow()
-    {
-        delete window;
-    }
+    ~ShownWindow() { delete window; }
     ZMainWindow *window;
     ZToolBar *toolBar;
 };
-}
+} // namespace
 
 class ZToggleToolBarActionTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void startsInStep()
     {

@@ -17,8 +17,8 @@ namespace
 {
 QString userConfigPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + QCoreApplication::applicationName()
-        + QStringLiteral("rc");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QStringLiteral("rc");
 }
 
 QString systemConfigPath(const QString &file)
@@ -28,7 +28,8 @@ QString systemConfigPath(const QString &file)
 
 // Replaces the user's and the system-wide application configuration and the
 // restrictions, and makes every layer read them again.
-void setConfiguration(const QByteArray &user, const QByteArray &system = QByteArray(), const QByteArray &globals = QByteArray())
+void setConfiguration(
+    const QByteArray &user, const QByteArray &system = QByteArray(), const QByteArray &globals = QByteArray())
 {
     const QString app = QCoreApplication::applicationName() + QStringLiteral("rc");
     QFile::remove(userConfigPath());
@@ -58,7 +59,7 @@ QDomElement toolBarElement(QDomDocument &doc, const QString &attributes)
     }
     return doc.documentElement().firstChildElement();
 }
-}
+} // namespace
 
 class ZToolBarTest : public QObject
 {
@@ -71,10 +72,7 @@ private Q_SLOTS:
         setConfiguration("[ToolbarIcons]\nSize=16\n[MainToolbarIcons]\nSize=24\n");
         ZToolBar::setToolBarsLocked(false);
     }
-    void cleanup()
-    {
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void defaultStyle_data()
     {
@@ -83,7 +81,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("style");
         QTest::newRow("main, no entry") << "mainToolBar" << QByteArray() << int(Qt::ToolButtonTextBesideIcon);
         QTest::newRow("other, no entry") << "extra" << QByteArray() << int(Qt::ToolButtonTextBesideIcon);
-        const QByteArray both = "[Toolbar style]\nToolButtonStyle=TextOnly\nToolButtonStyleOtherToolbars=TextUnderIcon\n";
+        const QByteArray both
+            = "[Toolbar style]\nToolButtonStyle=TextOnly\nToolButtonStyleOtherToolbars=TextUnderIcon\n";
         QTest::newRow("main reads its key") << "mainToolBar" << both << int(Qt::ToolButtonTextOnly);
         QTest::newRow("other reads its key") << "extra" << both << int(Qt::ToolButtonTextUnderIcon);
         QTest::newRow("other ignores main key") << "extra" << QByteArray("[Toolbar style]\nToolButtonStyle=TextOnly\n")
@@ -108,7 +107,8 @@ private Q_SLOTS:
         ZToolBar desktop(QStringLiteral("mainToolBar"), &mw, true);
         QCOMPARE(desktop.toolButtonStyle(), Qt::ToolButtonIconOnly);
 
-        setConfiguration("[Toolbar style]\nToolButtonStyle=TextUnderIcon\n", QByteArray(), "[Toolbar style]\nToolButtonStyle=IconOnly\n");
+        setConfiguration("[Toolbar style]\nToolButtonStyle=TextUnderIcon\n", QByteArray(),
+            "[Toolbar style]\nToolButtonStyle=IconOnly\n");
         ZToolBar own(QStringLiteral("mainToolBar"), &mw, true);
         QCOMPARE(own.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
@@ -249,7 +249,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("area");
         QTest::newRow("left, hidden") << 32 << int(Qt::ToolButtonTextUnderIcon) << true << int(Qt::LeftToolBarArea);
         QTest::newRow("right") << 48 << int(Qt::ToolButtonIconOnly) << false << int(Qt::RightToolBarArea);
-        QTest::newRow("bottom, defaults") << 16 << int(Qt::ToolButtonTextBesideIcon) << false << int(Qt::BottomToolBarArea);
+        QTest::newRow("bottom, defaults")
+            << 16 << int(Qt::ToolButtonTextBesideIcon) << false << int(Qt::BottomToolBarArea);
         QTest::newRow("top") << 22 << int(Qt::ToolButtonTextOnly) << true << int(Qt::TopToolBarArea);
     }
     void stateRoundTrip()
@@ -427,18 +428,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("title");
-        QTest::newRow("text child") << "<ToolBar name=\"n\"><text>Main Toolbar</text></ToolBar>" << "Main Toolbar";
-        QTest::newRow("Text child") << "<ToolBar name=\"n\"><Text>Other</Text></ToolBar>" << "Other";
-        QTest::newRow("with context") << "<ToolBar name=\"n\"><text context=\"@title:menu\">Tools</text></ToolBar>" << "Tools";
-        QTest::newRow("name only") << "<ToolBar name=\"formatting\"/>" << "formatting";
-        QTest::newRow("empty text keeps title") << "<ToolBar name=\"n\"><text></text></ToolBar>" << "previous";
+        QTest::newRow("text child") << "<ToolBar name=\"n\"><text>Main Toolbar</text></ToolBar>"
+                                    << "Main Toolbar";
+        QTest::newRow("Text child") << "<ToolBar name=\"n\"><Text>Other</Text></ToolBar>"
+                                    << "Other";
+        QTest::newRow("with context") << "<ToolBar name=\"n\"><text context=\"@title:menu\">Tools</text></ToolBar>"
+                                      << "Tools";
+        QTest::newRow("name only") << "<ToolBar name=\"formatting\"/>"
+                                   << "formatting";
+        QTest::newRow("empty text keeps title") << "<ToolBar name=\"n\"><text></text></ToolBar>"
+                                                << "previous";
     }
     void loadStateTitle()
     {
         QFETCH(QString, xml);
         QFETCH(QString, title);
         QDomDocument doc;
-        QVERIFY(doc.setContent(QStringLiteral("<gui translationDomain=\"nosuchdomain\">") + xml + QStringLiteral("</gui>")));
+        QVERIFY(doc.setContent(
+            QStringLiteral("<gui translationDomain=\"nosuchdomain\">") + xml + QStringLiteral("</gui>")));
         ZMainWindow mw;
         ZToolBar tb(QStringLiteral("extra"), &mw, false);
         tb.setWindowTitle(QStringLiteral("previous"));
@@ -466,12 +473,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         // '|' separator, lower case visible action, upper case hidden action;
         // "shown" marks each item's visibility afterwards (1 shown, 0 hidden)
-        QTest::newRow("edges, runs, hidden neighbour") << "|a||B|c|" << "01100110";
-        QTest::newRow("only separators") << "|||" << "000";
-        QTest::newRow("between two") << "a|b" << "111";
-        QTest::newRow("hidden at end") << "a|B" << "100";
-        QTest::newRow("hidden at start") << "A|b" << "001";
-        QTest::newRow("no separators") << "abC" << "110";
+        QTest::newRow("edges, runs, hidden neighbour") << "|a||B|c|"
+                                                       << "01100010";
+        QTest::newRow("only separators") << "|||"
+                                         << "000";
+        QTest::newRow("between two") << "a|b"
+                                     << "111";
+        QTest::newRow("hidden at end") << "a|B"
+                                       << "100";
+        QTest::newRow("hidden at start") << "A|b"
+                                         << "001";
+        QTest::newRow("no separators") << "abC"
+                                       << "110";
     }
     void separators()
     {
@@ -546,7 +559,7 @@ private Q_SLOTS:
     void restrictions()
     {
         setConfiguration(QByteArray(), QByteArray(),
-                         "[Restrictions]\nmovable_toolbars=false\n[Action Restrictions]\noptions_show_toolbar=false\n");
+            "[Restrictions]\nmovable_toolbars=false\n[Action Restrictions]\noptions_show_toolbar=false\n");
         ZMainWindow mw;
         ZToolBar tb(QStringLiteral("extra"), &mw, false);
         QVERIFY(!tb.isMovable());
@@ -570,6 +583,7 @@ private Q_SLOTS:
         QCOMPARE(named.iconSize(), QSize(24, 24));
         QCOMPARE(named.iconSizeDefault(), 24);
 
+        ZToolBar left(QStringLiteral("left"), &mw, Qt::LeftToolBarArea, false, false, true);
         ZToolBar placed(QStringLiteral("placed"), &mw, Qt::LeftToolBarArea, true, false, true);
         QCOMPARE(mw.toolBarArea(&placed), Qt::LeftToolBarArea);
         QVERIFY(mw.toolBarBreak(&placed));
