@@ -1,22 +1,17 @@
 #include "zshortcutschemefiles_p.h"
 
 #include "zactioncollection.h"
-#include "zconfiggroup.h"
-#include "zsharedconfig.h"
 #include "zvelmclient.h"
 #include "zvelmdebug_p.h"
+#include "zvelmdocument_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QMap>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
 
 namespace VeskoPrivate
 {
@@ -44,10 +39,7 @@ bool ShortcutSchemeFiles::isSafeSchemeName(const QString &schemeName)
 
 QString ShortcutSchemeFiles::currentSchemeName()
 {
-    const ZConfigGroup group(ZSharedConfig::openConfig(QString(), ZConfig::FullConfig,
-                                 QStandardPaths::GenericConfigLocation),
-        QStringLiteral("Shortcut Schemes"));
-    return group.readEntry(QStringLiteral("Current Scheme"), QStringLiteral("Default"));
+    return currentShortcutSchemeName();
 }
 
 QString ShortcutSchemeFiles::schemeFile(const QString &componentName, const QString &schemeName)
@@ -124,26 +116,17 @@ bool ShortcutSchemeFiles::saveSchemeFiles(const QList<ZActionCollection *> &coll
 
         const QString fileName = writableSchemeFile(componentName, schemeName);
         if (!properties.hasChildNodes()) {
-            if (QFile::exists(fileName)) {
-                QFile::remove(fileName);
+            if (QFile::exists(fileName) && !QFile::remove(fileName)) {
+                qCDebug(ZVELM_LOG) << "COULD NOT REMOVE" << fileName;
+                return false;
             }
             continue;
         }
 
         qCDebug(ZVELM_LOG) << "saving to" << fileName;
-        QDir().mkpath(QFileInfo(fileName).absolutePath());
-        // Written in full to a temporary file and renamed over the old one, so a failure
-        // never leaves a half-written scheme; UTF-8 whatever the locale, as readers expect.
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qCDebug(ZVELM_LOG) << "COULD NOT WRITE" << fileName;
-            return false;
-        }
-        QTextStream stream(&file);
-        stream.setCodec("UTF-8");
-        stream << document.toString(2);
-        stream.flush();
-        if (!file.commit()) {
+        // Written in full beside the old file and renamed over it, so a failure never leaves a
+        // half-written scheme; always UTF-8, whatever the locale, since that is how it is read.
+        if (!writeFileAtomically(fileName, document.toString(2).toUtf8())) {
             qCDebug(ZVELM_LOG) << "COULD NOT WRITE" << fileName;
             return false;
         }
