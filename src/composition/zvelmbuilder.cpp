@@ -128,8 +128,8 @@ QStringList ZVelmBuilder::customTags() const
     return {s_separator, s_spacer, s_tearOffHandle, s_title};
 }
 
-QWidget *ZVelmBuilder::createContainer(QWidget *parent, int index, const QDomElement &element,
-    QAction *&representingAction)
+QWidget *ZVelmBuilder::createContainer(
+    QWidget *parent, int index, const QDomElement &element, QAction *&representingAction)
 {
     Q_D(ZVelmBuilder);
     representingAction = nullptr;
@@ -227,8 +227,8 @@ QWidget *ZVelmBuilder::createContainer(QWidget *parent, int index, const QDomEle
     return nullptr;
 }
 
-void ZVelmBuilder::removeContainer(QWidget *container, QWidget *parent, QDomElement &element,
-    QAction *representingAction)
+void ZVelmBuilder::removeContainer(
+    QWidget *container, QWidget *parent, QDomElement &element, QAction *representingAction)
 {
     Q_D(ZVelmBuilder);
     if (qobject_cast<QMenu *>(container)) {

@@ -50,12 +50,12 @@ public:
      * @param representingAction set to the action that stands for the container in @p parent, or null
      * @return the container, or null when none was created (the element is then skipped)
      */
-    virtual QWidget *createContainer(QWidget *parent, int index, const QDomElement &element,
-        QAction *&representingAction);
+    virtual QWidget *createContainer(
+        QWidget *parent, int index, const QDomElement &element, QAction *&representingAction);
 
     /// Removes a container made by createContainer(); state may be saved into @p element.
-    virtual void removeContainer(QWidget *container, QWidget *parent, QDomElement &element,
-        QAction *representingAction);
+    virtual void removeContainer(
+        QWidget *container, QWidget *parent, QDomElement &element, QAction *representingAction);
 
     /// Element names (lower case) this builder creates custom elements for:
     /// "separator", "spacer", "tearoffhandle", "title".

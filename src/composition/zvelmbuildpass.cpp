@@ -1,9 +1,9 @@
 #include "zvelmbuildpass_p.h"
 
+#include "ztoolbar.h"
 #include "zvelmbuilder.h"
 #include "zvelmclient.h"
 #include "zvelmdebug_p.h"
-#include "ztoolbar.h"
 
 namespace VeskoPrivate
 {

@@ -1,9 +1,9 @@
 #include "zvelmcontainertree_p.h"
 
+#include "ztoolbar.h"
 #include "zvelmbuilder.h"
 #include "zvelmclient.h"
 #include "zvelmdebug_p.h"
-#include "ztoolbar.h"
 
 #include <algorithm>
 
@@ -82,8 +82,8 @@ void ContainerRecord::shiftMergePoints(int offset, const MergePointRef &from, co
     shiftMergePoints(offset, from ? *from : mergePoints.end(), exceptClientName);
 }
 
-int ContainerRecord::resolvePosition(const QString &pointName, MergePointRef &point, const BuildContext &context,
-    bool ignoreDefault)
+int ContainerRecord::resolvePosition(
+    const QString &pointName, MergePointRef &point, const BuildContext &context, bool ignoreDefault)
 {
     const MergePointRef found = findMergePointRef(pointName.isEmpty() ? context.clientName : pointName);
     if (ignoreDefault || (!found && !context.currentDefaultPoint)) {
@@ -108,8 +108,8 @@ ClientContribution *ContainerRecord::contributionFor(ZVelmClient *client, const 
     return contributions.back().get();
 }
 
-ContainerRecord *ContainerRecord::findChildContainer(const QString &childName, const QString &childTag,
-    const QList<QWidget *> &excluded)
+ContainerRecord *ContainerRecord::findChildContainer(
+    const QString &childName, const QString &childTag, const QList<QWidget *> &excluded)
 {
     for (const auto &child : children) {
         if (child->container && excluded.contains(child->container.data())) {

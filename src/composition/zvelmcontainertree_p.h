@@ -22,7 +22,8 @@ namespace VeskoPrivate
 {
 
 /// A named position inside a container at which later items are inserted.
-struct MergePoint {
+struct MergePoint
+{
     int value = 0; ///< position among the container's actions
     QString mergingName; ///< "<default>", a client name, "group<name>" or "actionlist<name>"
     QString clientName; ///< the client whose document defined the point
@@ -39,7 +40,8 @@ using MergePointRef = std::optional<MergePointIt>;
 using ActionList = QList<QPointer<QAction>>;
 
 /// What one client put into one container.
-struct ClientContribution {
+struct ClientContribution
+{
     ZVelmClient *client = nullptr;
     ActionList actions;
     ActionList customElements;
@@ -48,7 +50,8 @@ struct ClientContribution {
 };
 
 /// The factory's state during one operation; saved and restored around nested operations.
-struct BuildContext {
+struct BuildContext
+{
     QString clientName;
     QString actionListName;
     QList<QAction *> actionList;
@@ -87,8 +90,8 @@ public:
     /// Moves @p from and every later point not defined by @p exceptClientName, and the index.
     void shiftMergePoints(int offset, MergePointIt from, const QString &exceptClientName);
     void shiftMergePoints(int offset, const MergePointRef &from, const QString &exceptClientName);
-    int resolvePosition(const QString &mergingName, MergePointRef &point, const BuildContext &context,
-        bool ignoreDefault);
+    int resolvePosition(
+        const QString &mergingName, MergePointRef &point, const BuildContext &context, bool ignoreDefault);
     ClientContribution *contributionFor(ZVelmClient *client, const QString &group);
     ContainerRecord *findChildContainer(const QString &name, const QString &tag, const QList<QWidget *> &excluded);
     void removeActions(const ActionList &actions);

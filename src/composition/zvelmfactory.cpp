@@ -1,16 +1,16 @@
 #include "zvelmfactory.h"
 #include "zvelmfactory_p.h"
 
-#include "zvelmbuilder.h"
-#include "zvelmclient.h"
-#include "zvelmdebug_p.h"
-#include "zvelmdocument_p.h"
 #include "zactioncollection.h"
 #include "zconfiggroup.h"
 #include "zsharedconfig.h"
 #include "zshortcutschemefiles_p.h"
+#include "zvelmbuilder.h"
 #include "zvelmbuildpass_p.h"
+#include "zvelmclient.h"
 #include "zvelmclient_p.h"
+#include "zvelmdebug_p.h"
+#include "zvelmdocument_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -139,8 +139,7 @@ QList<QKeySequence> keySequences(const QVariant &value)
 ZVelmFactoryPrivate::ZVelmFactoryPrivate(ZVelmFactory *q)
     : q_ptr(q)
     , root(std::make_unique<ContainerRecord>())
-{
-}
+{ }
 
 void ZVelmFactoryPrivate::pushContext()
 {
@@ -316,8 +315,7 @@ void ZVelmFactoryPrivate::applyProperty(QAction *action, const QDomAttr &attribu
         propertyValue = value;
     }
     if (!action->setProperty(propertyName.constData(), propertyValue)) {
-        qCWarning(ZVELM_LOG).nospace().noquote()
-            << "Error: Unknown action property " << name << " will be ignored!";
+        qCWarning(ZVELM_LOG).nospace().noquote() << "Error: Unknown action property " << name << " will be ignored!";
     }
 }
 
@@ -576,6 +574,4 @@ int ZVelmFactory::configureShortcuts(bool bAllowLetterShortcuts, bool bSaveSetti
     return 0;
 }
 
-void ZVelmFactory::showConfigureShortcutsDialog()
-{
-}
+void ZVelmFactory::showConfigureShortcutsDialog() { }

@@ -54,8 +54,8 @@ private Q_SLOTS:
                            "<Action name='a3'/></Menu></MenuBar>"));
         const QString b = gui(QStringLiteral("B"),
             QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/><Action name='b2'/></Menu></MenuBar>"));
-        const QString alsoNamedB = gui(QStringLiteral("B"),
-            QStringLiteral("<MenuBar><Menu name='file'><Action name='c1'/></Menu></MenuBar>"));
+        const QString alsoNamedB = gui(
+            QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='file'><Action name='c1'/></Menu></MenuBar>"));
         QTest::newRow("named merge point") << QStringList({fileWithPointForB, b}) << "file[a1 a2 b1 b2 a3]";
         QTest::newRow("same merging name goes after the first")
             << QStringList({fileWithPointForB, b, alsoNamedB}) << "file[a1 a2 b1 b2 c1 a3]";
@@ -63,10 +63,10 @@ private Q_SLOTS:
         const QString defaultBeforeHelp = gui(QStringLiteral("A"),
             QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/></Menu><Merge/>"
                            "<Menu name='help'><Action name='h1'/></Menu></MenuBar>"));
-        const QString tools = gui(QStringLiteral("B"),
-            QStringLiteral("<MenuBar><Menu name='tools'><Action name='t1'/></Menu></MenuBar>"));
-        QTest::newRow("default merge point") << QStringList({defaultBeforeHelp, tools})
-                                             << "file[a1] tools[t1] help[h1]";
+        const QString tools = gui(
+            QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='tools'><Action name='t1'/></Menu></MenuBar>"));
+        QTest::newRow("default merge point")
+            << QStringList({defaultBeforeHelp, tools}) << "file[a1] tools[t1] help[h1]";
         const QString twoDefaults = gui(QStringLiteral("A"),
             QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/></Menu><Merge/>"
                            "<Menu name='edit'><Action name='e1'/></Menu><Merge/>"
@@ -96,8 +96,8 @@ private Q_SLOTS:
                            "<Menu name='help'><Action name='h1'/></Menu></MenuBar>"));
         const QString groupedMenu = gui(QStringLiteral("B"),
             QStringLiteral("<MenuBar><Menu name='view' group='mid'><Action name='v1'/></Menu></MenuBar>"));
-        QTest::newRow("container in a group") << QStringList({groupedMenus, groupedMenu})
-                                              << "file[a1] view[v1] help[h1]";
+        QTest::newRow("container in a group")
+            << QStringList({groupedMenus, groupedMenu}) << "file[a1] view[v1] help[h1]";
 
         const QString skipped = gui(QStringLiteral("A"),
             QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/><Action name='missing1'/>"
@@ -109,11 +109,10 @@ private Q_SLOTS:
         const QString custom = gui(QStringLiteral("A"),
             QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/><Separator/><Spacer/>"
                            "<Merge name='B'/><Action name='a2'/></Menu></MenuBar>"));
-        QTest::newRow("custom elements count as one item")
-            << QStringList({custom, b}) << "file[a1 | ~ b1 b2 a2]";
+        QTest::newRow("custom elements count as one item") << QStringList({custom, b}) << "file[a1 | ~ b1 b2 a2]";
 
-        const QString lowerCase = gui(QStringLiteral("C"),
-            QStringLiteral("<menubar><menu name='file'><action name='c1'/></menu></menubar>"));
+        const QString lowerCase = gui(
+            QStringLiteral("C"), QStringLiteral("<menubar><menu name='file'><action name='c1'/></menu></menubar>"));
         QTest::newRow("element names in any case") << QStringList({b, lowerCase}) << "file[b1 b2 c1]";
 
         const QString twice = gui(QStringLiteral("A"),
@@ -129,8 +128,7 @@ private Q_SLOTS:
         const QString intoNested = gui(QStringLiteral("B"),
             QStringLiteral("<MenuBar><Menu name='file'><Menu name='recent'><Action name='b1'/></Menu>"
                            "<Action name='b2'/></Menu></MenuBar>"));
-        QTest::newRow("submenus are reused too")
-            << QStringList({nested, intoNested}) << "file[a1 recent[b1 r1] a2 b2]";
+        QTest::newRow("submenus are reused too") << QStringList({nested, intoNested}) << "file[a1 recent[b1 r1] a2 b2]";
     }
     void placement()
     {
@@ -171,10 +169,10 @@ private Q_SLOTS:
 
     void containersOutliveTheirOwner()
     {
-        TextClient *a = client(gui(QStringLiteral("A"),
-            QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/></Menu></MenuBar>")));
-        TextClient *b = client(gui(QStringLiteral("B"),
-            QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/></Menu></MenuBar>")));
+        TextClient *a = client(gui(
+            QStringLiteral("A"), QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/></Menu></MenuBar>")));
+        TextClient *b = client(gui(
+            QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/></Menu></MenuBar>")));
         m_factory->addClient(a);
         m_factory->addClient(b);
         QPointer<QWidget> file = m_factory->container(QStringLiteral("file"), a);
@@ -200,14 +198,14 @@ private Q_SLOTS:
         TextClient *a = client(gui(QStringLiteral("A"),
             QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/><ActionList name='recent'/>"
                            "<Action name='a2'/><Merge/><Action name='a3'/></Menu></MenuBar>")));
-        TextClient *b = client(gui(QStringLiteral("B"),
-            QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/></Menu></MenuBar>")));
+        TextClient *b = client(gui(
+            QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/></Menu></MenuBar>")));
         m_factory->addClient(a);
         m_factory->addClient(b);
         QCOMPARE(describe(m_window->menuBar()), QStringLiteral("file[a1 a2 b1 a3]"));
 
-        const QList<QAction *> three = {a->addNamedAction(QStringLiteral("r1")), a->addNamedAction(QStringLiteral("r2")),
-            a->addNamedAction(QStringLiteral("r3"))};
+        const QList<QAction *> three = {a->addNamedAction(QStringLiteral("r1")),
+            a->addNamedAction(QStringLiteral("r2")), a->addNamedAction(QStringLiteral("r3"))};
         a->plugActionList(QStringLiteral("recent"), three);
         QCOMPARE(describe(m_window->menuBar()), QStringLiteral("file[a1 r1 r2 r3 a2 b1 a3]"));
         a->unplugActionList(QStringLiteral("recent"));
@@ -217,8 +215,8 @@ private Q_SLOTS:
         QCOMPARE(describe(m_window->menuBar()), QStringLiteral("file[a1 s1 s2 a2 b1 a3]"));
 
         // the default point moved past the list, so a new client still lands after b1
-        TextClient *c = client(gui(QStringLiteral("C"),
-            QStringLiteral("<MenuBar><Menu name='file'><Action name='c1'/></Menu></MenuBar>")));
+        TextClient *c = client(gui(
+            QStringLiteral("C"), QStringLiteral("<MenuBar><Menu name='file'><Action name='c1'/></Menu></MenuBar>")));
         m_factory->addClient(c);
         QCOMPARE(describe(m_window->menuBar()), QStringLiteral("file[a1 s1 s2 a2 b1 c1 a3]"));
 
@@ -283,8 +281,8 @@ private Q_SLOTS:
         TextClient *a = client(gui(QStringLiteral("A"),
             QStringLiteral("<ToolBar name='mainToolBar'><Action name='a1'/><Separator/><Spacer/>"
                            "<Action name='a2'/></ToolBar>")));
-        TextClient *b = client(gui(QStringLiteral("B"),
-            QStringLiteral("<ToolBar name='mainToolBar'><Action name='b1'/></ToolBar>")));
+        TextClient *b = client(
+            gui(QStringLiteral("B"), QStringLiteral("<ToolBar name='mainToolBar'><Action name='b1'/></ToolBar>")));
         m_factory->addClient(a);
         m_factory->addClient(b);
         QCOMPARE(structure(m_window), QStringList({QStringLiteral("ToolBar mainToolBar: a1 | <spacer> a2 b1")}));
@@ -300,8 +298,8 @@ private Q_SLOTS:
 
     void customElementsDoNotPileUp()
     {
-        TextClient *a = client(gui(QStringLiteral("A"),
-            QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/></Menu></MenuBar>")));
+        TextClient *a = client(gui(
+            QStringLiteral("A"), QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/></Menu></MenuBar>")));
         TextClient *b = client(gui(QStringLiteral("B"),
             QStringLiteral("<MenuBar><Menu name='file'><Separator/><title>T</title><Action name='b1'/></Menu>"
                            "</MenuBar>")));

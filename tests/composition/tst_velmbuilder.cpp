@@ -98,7 +98,8 @@ private Q_SLOTS:
         QAction *representing = nullptr;
         QCOMPARE(m_builder->createContainer(nullptr, -1, element(doc, QStringLiteral("<MainWindow/>")), representing),
             m_window);
-        QWidget *bar = m_builder->createContainer(nullptr, -1, element(doc, QStringLiteral("<MenuBar/>")), representing);
+        QWidget *bar
+            = m_builder->createContainer(nullptr, -1, element(doc, QStringLiteral("<MenuBar/>")), representing);
         QCOMPARE(bar, m_window->menuBar());
         QVERIFY(!bar->isHidden());
         QWidget *status
@@ -113,8 +114,8 @@ private Q_SLOTS:
         ZVelmBuilder builder(&plain);
         QDomDocument doc;
         QAction *representing = nullptr;
-        QCOMPARE(builder.createContainer(nullptr, -1, element(doc, QStringLiteral("<MainWindow/>")), representing),
-            nullptr);
+        QCOMPARE(
+            builder.createContainer(nullptr, -1, element(doc, QStringLiteral("<MainWindow/>")), representing), nullptr);
         auto *bar = qobject_cast<QMenuBar *>(
             builder.createContainer(nullptr, -1, element(doc, QStringLiteral("<MenuBar/>")), representing));
         QVERIFY(bar);
@@ -161,12 +162,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("title");
-        QTest::newRow("text") << "<Menu name='m'><text>&amp;Edit</text></Menu>" << "&Edit";
-        QTest::newRow("Text") << "<Menu name='m'><Text>Tools</Text></Menu>" << "Tools";
-        QTest::newRow("text wins over Text") << "<Menu name='m'><Text>B</Text><text>A</text></Menu>" << "A";
-        QTest::newRow("TEXT is not a title") << "<Menu name='m'><TEXT>Ignored</TEXT></Menu>" << "No text";
-        QTest::newRow("empty") << "<Menu name='m'><text></text></Menu>" << "No text";
-        QTest::newRow("with context") << "<Menu name='m'><text context='@title:menu'>Go</text></Menu>" << "Go";
+        QTest::newRow("text") << "<Menu name='m'><text>&amp;Edit</text></Menu>"
+                              << "&Edit";
+        QTest::newRow("Text") << "<Menu name='m'><Text>Tools</Text></Menu>"
+                              << "Tools";
+        QTest::newRow("text wins over Text") << "<Menu name='m'><Text>B</Text><text>A</text></Menu>"
+                                             << "A";
+        QTest::newRow("TEXT is not a title") << "<Menu name='m'><TEXT>Ignored</TEXT></Menu>"
+                                             << "No text";
+        QTest::newRow("empty") << "<Menu name='m'><text></text></Menu>"
+                               << "No text";
+        QTest::newRow("with context") << "<Menu name='m'><text context='@title:menu'>Go</text></Menu>"
+                                      << "Go";
     }
     void menuTitles()
     {
@@ -188,7 +195,8 @@ private Q_SLOTS:
         QDomDocument doc;
         QAction *representing = nullptr;
         QMenuBar *bar = m_window->menuBar();
-        QCOMPARE(m_builder->createContainer(bar, -1, element(doc, QStringLiteral("<Menu name='secret'/>")), representing),
+        QCOMPARE(
+            m_builder->createContainer(bar, -1, element(doc, QStringLiteral("<Menu name='secret'/>")), representing),
             nullptr);
         QVERIFY(bar->actions().isEmpty());
         QVERIFY(m_builder->createContainer(bar, -1, element(doc, QStringLiteral("<Menu name='open'/>")), representing));
@@ -214,11 +222,11 @@ private Q_SLOTS:
         auto *existing = new ZToolBar(QStringLiteral("extra"), m_window, false);
         QDomDocument doc;
         QAction *representing = nullptr;
-        QCOMPARE(m_builder->createContainer(nullptr, -1, element(doc, QStringLiteral("<ToolBar name='extra'/>")),
-                     representing),
+        QCOMPARE(m_builder->createContainer(
+                     nullptr, -1, element(doc, QStringLiteral("<ToolBar name='extra'/>")), representing),
             existing);
-        auto *fresh = qobject_cast<ZToolBar *>(
-            m_builder->createContainer(nullptr, -1, element(doc, QStringLiteral("<ToolBar name='other'/>")), representing));
+        auto *fresh = qobject_cast<ZToolBar *>(m_builder->createContainer(
+            nullptr, -1, element(doc, QStringLiteral("<ToolBar name='other'/>")), representing));
         QVERIFY(fresh);
         QVERIFY(fresh != existing);
         QCOMPARE(fresh->objectName(), QStringLiteral("other"));
@@ -315,17 +323,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("container");
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("separator in menu bar") << "menubar" << "<Separator/>" << "separator";
-        QTest::newRow("separator in toolbar") << "toolbar" << "<Separator/>" << "separator";
-        QTest::newRow("separator in plain toolbar") << "qtoolbar" << "<Separator/>" << "placeholder";
-        QTest::newRow("spacer in toolbar") << "toolbar" << "<Spacer/>" << "spacer";
-        QTest::newRow("spacer in plain toolbar") << "qtoolbar" << "<spacer/>" << "spacer";
-        QTest::newRow("spacer in menu") << "menu" << "<Spacer/>" << "placeholder";
-        QTest::newRow("title in menu") << "menu" << "<title>Section</title>" << "section";
-        QTest::newRow("empty title in menu") << "menu" << "<title/>" << "section";
-        QTest::newRow("title in toolbar") << "toolbar" << "<title>Section</title>" << "placeholder";
-        QTest::newRow("tear-off handle") << "menu" << "<tearoffhandle/>" << "tearoff";
-        QTest::newRow("unknown element") << "menu" << "<Gadget/>" << "placeholder";
+        QTest::newRow("separator in menu bar") << "menubar"
+                                               << "<Separator/>"
+                                               << "separator";
+        QTest::newRow("separator in toolbar") << "toolbar"
+                                              << "<Separator/>"
+                                              << "separator";
+        QTest::newRow("separator in plain toolbar") << "qtoolbar"
+                                                    << "<Separator/>"
+                                                    << "placeholder";
+        QTest::newRow("spacer in toolbar") << "toolbar"
+                                           << "<Spacer/>"
+                                           << "spacer";
+        QTest::newRow("spacer in plain toolbar") << "qtoolbar"
+                                                 << "<spacer/>"
+                                                 << "spacer";
+        QTest::newRow("spacer in menu") << "menu"
+                                        << "<Spacer/>"
+                                        << "placeholder";
+        QTest::newRow("title in menu") << "menu"
+                                       << "<title>Section</title>"
+                                       << "section";
+        QTest::newRow("empty title in menu") << "menu"
+                                             << "<title/>"
+                                             << "section";
+        QTest::newRow("title in toolbar") << "toolbar"
+                                          << "<title>Section</title>"
+                                          << "placeholder";
+        QTest::newRow("tear-off handle") << "menu"
+                                         << "<tearoffhandle/>"
+                                         << "tearoff";
+        QTest::newRow("unknown element") << "menu"
+                                         << "<Gadget/>"
+                                         << "placeholder";
     }
     void customElementKinds()
     {
@@ -342,7 +372,7 @@ private Q_SLOTS:
         } else {
             parent = new QMenu(m_window);
         }
-        parent->addAction(QStringLiteral("first"));
+        parent->addAction(new QAction(QStringLiteral("first"), parent));
         QDomDocument doc;
         QAction *action = m_builder->createCustomElement(parent, -1, element(doc, xml));
         QVERIFY(action);
@@ -367,8 +397,8 @@ private Q_SLOTS:
             QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::MinimumExpanding);
         } else if (kind == QLatin1String("section")) {
             QVERIFY(action->isSeparator());
-            QCOMPARE(action->text(), xml.contains(QLatin1String("Section")) ? QStringLiteral("Section")
-                                                                             : QStringLiteral("No text"));
+            QCOMPARE(action->text(),
+                xml.contains(QLatin1String("Section")) ? QStringLiteral("Section") : QStringLiteral("No text"));
         }
     }
 

@@ -9,6 +9,9 @@
 #include <zvelmbuilder.h>
 #include <zvelmfactory.h>
 
+#include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QStandardPaths>
@@ -70,8 +73,7 @@ class NosyBuilder : public ZVelmBuilder
 public:
     NosyBuilder(QWidget *widget)
         : ZVelmBuilder(widget)
-    {
-    }
+    { }
     QWidget *createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&rep) override
     {
         if (factory && element.attribute(QStringLiteral("name")) == QLatin1String("second")) {
@@ -94,8 +96,7 @@ class PanelBuilder : public ZVelmBuilder
 public:
     PanelBuilder(QWidget *widget)
         : ZVelmBuilder(widget)
-    {
-    }
+    { }
     QStringList containerTags() const override { return {QStringLiteral("panel")}; }
     QStringList customTags() const override { return {QStringLiteral("gauge")}; }
     QWidget *createContainer(QWidget *parent, int, const QDomElement &element, QAction *&rep) override
@@ -198,15 +199,16 @@ private Q_SLOTS:
         TextClient *child2 = client(QStringLiteral("C2"), s_fileMenu.arg(QStringLiteral("c2")), parent);
         m_factory->addClient(parent);
         QCOMPARE(m_log,
-            QStringList({"changing", "added P", "changing", "added C1", "done", "changing", "added C2", "done", "done"}));
+            QStringList(
+                {"changing", "added P", "changing", "added C1", "done", "changing", "added C2", "done", "done"}));
         QCOMPARE(m_factory->clients(), QList<ZVelmClient *>({parent, child1, child2}));
         QCOMPARE(describe(m_window->menuBar()), QStringLiteral("file[p1 c1 c2]"));
 
         m_log.clear();
         m_factory->removeClient(parent);
         QCOMPARE(m_log,
-            QStringList({"changing", "changing", "done", "removed C1", "changing", "done", "removed C2", "done",
-                "removed P"}));
+            QStringList(
+                {"changing", "changing", "done", "removed C1", "changing", "done", "removed C2", "done", "removed P"}));
         QVERIFY(m_factory->clients().isEmpty());
         QCOMPARE(describe(m_window->menuBar()), QString());
         QCOMPARE(child1->factory(), nullptr);
@@ -252,15 +254,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("shortcut") << "shortcut='Ctrl+1; Alt+1'" << "shortcuts" << QVariant::fromValue(keys("Ctrl+1; Alt+1"));
-        QTest::newRow("accel is shortcut") << "ACCEL='Ctrl+2'" << "shortcuts" << QVariant::fromValue(keys("Ctrl+2"));
-        QTest::newRow("empty shortcut clears") << "shortcut=''" << "shortcuts"
-                                               << QVariant::fromValue(QList<QKeySequence>());
-        QTest::newRow("text") << "text='Renamed'" << "text" << QVariant(QStringLiteral("Renamed"));
-        QTest::newRow("bool from text") << "checkable='true'" << "checkable" << QVariant(true);
-        QTest::newRow("unknown is stored") << "flavour='mint'" << "flavour" << QVariant(QStringLiteral("mint"));
-        QTest::newRow("global shortcut is not active") << "globalShortcut='Ctrl+3'" << "shortcuts"
-                                                       << QVariant::fromValue(keys("Ctrl+9"));
+        QTest::newRow("shortcut") << "shortcut='Ctrl+1; Alt+1'"
+                                  << "shortcuts" << QVariant::fromValue(keys("Ctrl+1; Alt+1"));
+        QTest::newRow("accel is shortcut") << "ACCEL='Ctrl+2'"
+                                           << "shortcuts" << QVariant::fromValue(keys("Ctrl+2"));
+        QTest::newRow("empty shortcut clears") << "shortcut=''"
+                                               << "shortcuts" << QVariant::fromValue(QList<QKeySequence>());
+        QTest::newRow("text") << "text='Renamed'"
+                              << "text" << QVariant(QStringLiteral("Renamed"));
+        QTest::newRow("bool from text") << "checkable='true'"
+                                        << "checkable" << QVariant(true);
+        QTest::newRow("unknown is stored") << "flavour='mint'"
+                                           << "flavour" << QVariant(QStringLiteral("mint"));
+        QTest::newRow("global shortcut is not active") << "globalShortcut='Ctrl+3'"
+                                                       << "shortcuts" << QVariant::fromValue(keys("Ctrl+9"));
     }
     void actionProperties()
     {
@@ -290,6 +297,16 @@ private Q_SLOTS:
 
     void iconProperty()
     {
+        // a one-icon theme, so that the theme lookup has something to find
+        const QString themeDir = ZVelmTest::sandboxRoot() + QStringLiteral("/icons/tinytheme");
+        QVERIFY(ZVelmTest::writeFile(themeDir + QStringLiteral("/index.theme"),
+            "[Icon Theme]\nName=tiny\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\n"));
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(QDir().mkpath(themeDir + QStringLiteral("/16x16/actions")));
+        QVERIFY(image.save(themeDir + QStringLiteral("/16x16/actions/document-save.png")));
+        QIcon::setThemeSearchPaths({ZVelmTest::sandboxRoot() + QStringLiteral("/icons")});
+        QIcon::setThemeName(QStringLiteral("tinytheme"));
         TextClient *a = client(QStringLiteral("A"),
             s_fileMenu.arg(QStringLiteral("act"))
                 + QStringLiteral("<ActionProperties><Action name='act' icon='document-save'/></ActionProperties>"));
@@ -300,8 +317,9 @@ private Q_SLOTS:
     void documentPropertiesBelongToTheirScheme()
     {
         const QString doc = s_fileMenu.arg(QStringLiteral("act"))
-            + QStringLiteral("<ActionProperties><Action name='act' shortcut='Ctrl+1'/></ActionProperties>"
-                             "<ActionProperties scheme='Vim'><Action name='act' shortcut='Ctrl+2'/></ActionProperties>");
+            + QStringLiteral(
+                "<ActionProperties><Action name='act' shortcut='Ctrl+1'/></ActionProperties>"
+                "<ActionProperties scheme='Vim'><Action name='act' shortcut='Ctrl+2'/></ActionProperties>");
         writeScheme(systemDataDir(), QStringLiteral("A"), QStringLiteral("Vim"),
             QStringLiteral("<Action name='act' shortcut='Ctrl+3'/>"));
         TextClient *a = client(QStringLiteral("A"), doc);
@@ -321,9 +339,10 @@ private Q_SLOTS:
         writeScheme(systemDataDir(), QStringLiteral("B"), QStringLiteral("Emacs"),
             QStringLiteral("<Action name='other' shortcut='Ctrl+O'/>"));
         TextClient *b = client(QStringLiteral("B"),
-            QStringLiteral("<MenuBar><Menu name='file'><Action name='plain'/><Action name='other'/>"
-                           "<Action name='own'/></Menu></MenuBar>"
-                           "<ActionProperties scheme='Emacs'><Action name='own' shortcut='Alt+W'/></ActionProperties>"));
+            QStringLiteral(
+                "<MenuBar><Menu name='file'><Action name='plain'/><Action name='other'/>"
+                "<Action name='own'/></Menu></MenuBar>"
+                "<ActionProperties scheme='Emacs'><Action name='own' shortcut='Alt+W'/></ActionProperties>"));
         b->setComponentName(QStringLiteral("B"), QStringLiteral("B"));
         const QStringList names = {QStringLiteral("plain"), QStringLiteral("other"), QStringLiteral("own")};
         for (const QString &name : names) {
@@ -365,7 +384,8 @@ private Q_SLOTS:
         const QString scheme = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         for (const QString &spec : qAsConst(files)) {
             const QStringList parts = spec.split(QLatin1Char('|'));
-            const QString component = parts.at(1) == QLatin1String("APP") ? QCoreApplication::applicationName() : parts.at(1);
+            const QString component
+                = parts.at(1) == QLatin1String("APP") ? QCoreApplication::applicationName() : parts.at(1);
             writeScheme(parts.at(0) == QLatin1String("system") ? systemDataDir() : userDataDir(), component, scheme,
                 QStringLiteral("<Action name='act' shortcut='%1'/>").arg(parts.at(2)));
         }
@@ -412,8 +432,8 @@ private Q_SLOTS:
         TextClient *a = client(QStringLiteral("A"),
             QStringLiteral("<MenuBar><Menu name='file'><Menu name='recent'/></Menu></MenuBar>"
                            "<ToolBar name='mainToolBar'/>"));
-        TextClient *b = client(QStringLiteral("B"),
-            QStringLiteral("<MenuBar><Menu name='file'/><Menu name='tools'/></MenuBar>"));
+        TextClient *b
+            = client(QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='file'/><Menu name='tools'/></MenuBar>"));
         m_factory->addClient(a);
         m_factory->addClient(b);
         QWidget *file = m_factory->container(QStringLiteral("file"), nullptr);
@@ -434,8 +454,9 @@ private Q_SLOTS:
     void resetForgetsContainers()
     {
         TextClient *a = client(QStringLiteral("A"), s_fileMenu.arg(QStringLiteral("a1")));
-        TextClient *b = client(QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/>"
-                                                                   "</Menu></MenuBar>"));
+        TextClient *b = client(QStringLiteral("B"),
+            QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/>"
+                           "</Menu></MenuBar>"));
         m_factory->addClient(a);
         m_factory->addClient(b);
         QPointer<QWidget> file = m_factory->container(QStringLiteral("file"), a);
@@ -473,8 +494,9 @@ private Q_SLOTS:
     void destroyedClientIsDropped()
     {
         TextClient *a = client(QStringLiteral("A"), s_fileMenu.arg(QStringLiteral("a1")));
-        TextClient *b = client(QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/>"
-                                                                   "</Menu></MenuBar>"));
+        TextClient *b = client(QStringLiteral("B"),
+            QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/>"
+                           "</Menu></MenuBar>"));
         m_factory->addClient(a);
         m_factory->addClient(b);
         QPointer<QWidget> file = m_factory->container(QStringLiteral("file"), a);
@@ -552,7 +574,8 @@ private Q_SLOTS:
         a->setClientBuilder(&panels);
         m_factory->addClient(a);
         // a second client's ToolBar of that name finds the client builder's plain QToolBar
-        TextClient *b = client(QStringLiteral("B"), QStringLiteral("<ToolBar name='bar'><Action name='b1'/></ToolBar>"));
+        TextClient *b
+            = client(QStringLiteral("B"), QStringLiteral("<ToolBar name='bar'><Action name='b1'/></ToolBar>"));
         auto *record = m_factory->container(QStringLiteral("bar"), a);
         QVERIFY(record);
         QTest::ignoreMessage(QtWarningMsg, "toolbar container is not a ZToolBar");
