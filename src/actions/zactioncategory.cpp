@@ -1,5 +1,7 @@
 #include "zactioncategory.h"
 
+#include "zactioncollection_p.h"
+
 #include <QAction>
 
 class ZActionCategoryPrivate
@@ -9,11 +11,20 @@ public:
     QList<QAction *> actions;
 };
 
+void ZActionCategory::dropFromCategories(ZActionCollection *collection, QAction *action)
+{
+    const QList<ZActionCategory *> categories = collection->findChildren<ZActionCategory *>();
+    for (ZActionCategory *category : categories) {
+        category->unlistAction(action);
+    }
+}
+
 ZActionCategory::ZActionCategory(const QString &text, ZActionCollection *parent)
     : QObject(parent)
     , d_ptr(new ZActionCategoryPrivate)
 {
     d_ptr->text = text;
+    ZActionCollectionPrivate::categoryRemovalHook = &dropFromCategories;
 }
 
 ZActionCategory::~ZActionCategory() = default;

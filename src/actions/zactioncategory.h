@@ -51,8 +51,8 @@ public:
     QAction *addAction(const QString &name, const QObject *receiver = nullptr, const char *member = nullptr);
 
 private:
-    friend class ZActionCollection;
-    friend class ZActionCollectionPrivate;
+    // drops the action from every category of the collection when it leaves the collection
+    static void dropFromCategories(ZActionCollection *collection, QAction *action);
     void addAction(QAction *action);
     void unlistAction(QAction *action);
 

@@ -16,7 +16,7 @@ QAction *ZUndoActions::createUndoAction(QUndoStack *undoStack, ZActionCollection
         return nullptr;
     }
     QAction *action = undoStack->createUndoAction(actionCollection);
-    action->setObjectName(actionName.isEmpty() ? ZStandardAction::name(ZStandardAction::Undo) : actionName);
+    action->setObjectName(actionName.isEmpty() ? QString::fromLatin1(ZStandardAction::name(ZStandardAction::Undo)) : actionName);
     action->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
     action->setIconText(zi18nd("zvelm5", "Undo").toString());
     actionCollection->setDefaultShortcuts(action, ZStandardShortcut::undo());
@@ -31,7 +31,7 @@ QAction *ZUndoActions::createRedoAction(QUndoStack *undoStack, ZActionCollection
         return nullptr;
     }
     QAction *action = undoStack->createRedoAction(actionCollection);
-    action->setObjectName(actionName.isEmpty() ? ZStandardAction::name(ZStandardAction::Redo) : actionName);
+    action->setObjectName(actionName.isEmpty() ? QString::fromLatin1(ZStandardAction::name(ZStandardAction::Redo)) : actionName);
     action->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
     action->setIconText(zi18nd("zvelm5", "Redo").toString());
     actionCollection->setDefaultShortcuts(action, ZStandardShortcut::redo());

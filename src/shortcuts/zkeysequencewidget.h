@@ -3,13 +3,14 @@
 
 #include <zvelm_export.h>
 
+#include <QAction>
 #include <QKeySequence>
 #include <QList>
 #include <QWidget>
 
 #include <memory>
 
-class QAction;
+
 class ZActionCollection;
 class ZKeySequenceWidgetPrivate;
 

@@ -5,6 +5,7 @@
 #include "zextendableitemdelegate.h"
 #include "zkeysequencewidget.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QPersistentModelIndex>
 #include <QPointer>
