@@ -60,8 +60,8 @@ QAction *ZActionCategory::addAction(const QString &name, QAction *action)
     return added;
 }
 
-QAction *ZActionCategory::addAction(ZStandardAction::StandardAction actionType, const QObject *receiver,
-                                    const char *member)
+QAction *ZActionCategory::addAction(
+    ZStandardAction::StandardAction actionType, const QObject *receiver, const char *member)
 {
     ZActionCollection *c = collection();
     if (!c) {
@@ -72,8 +72,8 @@ QAction *ZActionCategory::addAction(ZStandardAction::StandardAction actionType, 
     return action;
 }
 
-QAction *ZActionCategory::addAction(ZStandardAction::StandardAction actionType, const QString &name,
-                                    const QObject *receiver, const char *member)
+QAction *ZActionCategory::addAction(
+    ZStandardAction::StandardAction actionType, const QString &name, const QObject *receiver, const char *member)
 {
     ZActionCollection *c = collection();
     if (!c) {

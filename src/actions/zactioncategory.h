@@ -43,10 +43,10 @@ public:
     /// Without a collection the action is returned unregistered.
     QAction *addAction(const QString &name, QAction *action);
     /// Creates a standard action in the collection and adds it; null without a collection.
-    QAction *addAction(ZStandardAction::StandardAction actionType, const QObject *receiver = nullptr,
-                       const char *member = nullptr);
+    QAction *addAction(
+        ZStandardAction::StandardAction actionType, const QObject *receiver = nullptr, const char *member = nullptr);
     QAction *addAction(ZStandardAction::StandardAction actionType, const QString &name,
-                       const QObject *receiver = nullptr, const char *member = nullptr);
+        const QObject *receiver = nullptr, const char *member = nullptr);
     /// Creates a plain action in the collection and adds it; null without a collection.
     QAction *addAction(const QString &name, const QObject *receiver = nullptr, const char *member = nullptr);
 

@@ -9,14 +9,15 @@
 #include <QIcon>
 #include <QUndoStack>
 
-QAction *ZUndoActions::createUndoAction(QUndoStack *undoStack, ZActionCollection *actionCollection,
-                                        const QString &actionName)
+QAction *ZUndoActions::createUndoAction(
+    QUndoStack *undoStack, ZActionCollection *actionCollection, const QString &actionName)
 {
     if (!undoStack || !actionCollection) {
         return nullptr;
     }
     QAction *action = undoStack->createUndoAction(actionCollection);
-    action->setObjectName(actionName.isEmpty() ? QString::fromLatin1(ZStandardAction::name(ZStandardAction::Undo)) : actionName);
+    action->setObjectName(
+        actionName.isEmpty() ? QString::fromLatin1(ZStandardAction::name(ZStandardAction::Undo)) : actionName);
     action->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
     action->setIconText(zi18nd("zvelm5", "Undo").toString());
     actionCollection->setDefaultShortcuts(action, ZStandardShortcut::undo());
@@ -24,14 +25,15 @@ QAction *ZUndoActions::createUndoAction(QUndoStack *undoStack, ZActionCollection
     return action;
 }
 
-QAction *ZUndoActions::createRedoAction(QUndoStack *undoStack, ZActionCollection *actionCollection,
-                                        const QString &actionName)
+QAction *ZUndoActions::createRedoAction(
+    QUndoStack *undoStack, ZActionCollection *actionCollection, const QString &actionName)
 {
     if (!undoStack || !actionCollection) {
         return nullptr;
     }
     QAction *action = undoStack->createRedoAction(actionCollection);
-    action->setObjectName(actionName.isEmpty() ? QString::fromLatin1(ZStandardAction::name(ZStandardAction::Redo)) : actionName);
+    action->setObjectName(
+        actionName.isEmpty() ? QString::fromLatin1(ZStandardAction::name(ZStandardAction::Redo)) : actionName);
     action->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
     action->setIconText(zi18nd("zvelm5", "Redo").toString());
     actionCollection->setDefaultShortcuts(action, ZStandardShortcut::redo());

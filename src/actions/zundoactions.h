@@ -16,11 +16,11 @@ class ZActionCollection;
 namespace ZUndoActions
 {
 /// The stack's undo action, registered under @p actionName or the standard undo name.
-ZVELM_EXPORT QAction *createUndoAction(QUndoStack *undoStack, ZActionCollection *actionCollection,
-                                       const QString &actionName = QString());
+ZVELM_EXPORT QAction *createUndoAction(
+    QUndoStack *undoStack, ZActionCollection *actionCollection, const QString &actionName = QString());
 /// The stack's redo action, registered under @p actionName or the standard redo name.
-ZVELM_EXPORT QAction *createRedoAction(QUndoStack *undoStack, ZActionCollection *actionCollection,
-                                       const QString &actionName = QString());
-}
+ZVELM_EXPORT QAction *createRedoAction(
+    QUndoStack *undoStack, ZActionCollection *actionCollection, const QString &actionName = QString());
+} // namespace ZUndoActions
 
 #endif

@@ -24,8 +24,8 @@ void TabConnectedWidget::paintEvent(QPaintEvent *e)
     }
 }
 
-ShortcutEditWidget::ShortcutEditWidget(QWidget *viewport, const QKeySequence &defaultSeq,
-                                       const QKeySequence &activeSeq, bool allowLetterShortcuts)
+ShortcutEditWidget::ShortcutEditWidget(
+    QWidget *viewport, const QKeySequence &defaultSeq, const QKeySequence &activeSeq, bool allowLetterShortcuts)
     : TabConnectedWidget(viewport)
     , m_defaultKeySequence(defaultSeq)
     , m_noneText(zi18ndc("zvelm5", "No shortcut defined", "None").toString())

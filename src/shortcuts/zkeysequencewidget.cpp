@@ -29,7 +29,7 @@ QString shortcutText(const QKeySequence &seq)
 {
     return seq.toString(QKeySequence::NativeText);
 }
-}
+} // namespace
 
 void ZKeySequenceWidgetPrivate::init()
 {
@@ -40,17 +40,17 @@ void ZKeySequenceWidgetPrivate::init()
     keyButton = new QPushButton(q);
     keyButton->setFocusPolicy(Qt::StrongFocus);
     keyButton->setIcon(QIcon::fromTheme(QStringLiteral("configure")));
-    keyButton->setToolTip(
-        zi18ndc("zvelm5", "@info:tooltip",
-                "Click on the button, then enter the shortcut like you would in the program.\nExample for Ctrl+A: "
-                "hold the Ctrl key and press A.")
-            .toString());
+    keyButton->setToolTip(zi18ndc("zvelm5", "@info:tooltip",
+        "Click on the button, then enter the shortcut like you would in the program.\nExample for Ctrl+A: "
+        "hold the Ctrl key and press A.")
+                              .toString());
     layout->addWidget(keyButton);
 
     clearButton = new QToolButton(q);
     layout->addWidget(clearButton);
-    clearButton->setIcon(QIcon::fromTheme(QApplication::isLeftToRight() ? QStringLiteral("edit-clear-locationbar-rtl")
-                                                                         : QStringLiteral("edit-clear-locationbar-ltr")));
+    clearButton->setIcon(
+        QIcon::fromTheme(QApplication::isLeftToRight() ? QStringLiteral("edit-clear-locationbar-rtl")
+                                                       : QStringLiteral("edit-clear-locationbar-ltr")));
 
     recorder = new KeySequenceRecorder(nativeWindowOf(q), q);
     recorder->setMultiKeyShortcutsAllowed(true);
@@ -74,9 +74,9 @@ void ZKeySequenceWidgetPrivate::updateShortcutDisplay()
     const QKeySequence shown = recording ? recorder->currentKeySequence() : keySequence;
     QString text;
     if (shown.isEmpty()) {
-        text = recording ? zi18ndc("zvelm5", "What the user inputs now will be taken as the new shortcut", "Input")
-                               .toString()
-                         : zi18ndc("zvelm5", "No shortcut defined", "None").toString();
+        text = recording
+            ? zi18ndc("zvelm5", "What the user inputs now will be taken as the new shortcut", "Input").toString()
+            : zi18ndc("zvelm5", "No shortcut defined", "None").toString();
     } else {
         text = shortcutText(shown);
     }
@@ -130,13 +130,12 @@ bool ZKeySequenceWidgetPrivate::conflictWithLocalShortcuts(const QKeySequence &s
                 continue;
             }
             if (!ZActionCollection::isShortcutsConfigurable(action)) {
-                const QString message =
-                    zi18nd("zvelm5",
-                           "<qt>The '%1' key combination is already used by the <b>%2</b> action.<br>Please select a "
-                           "different one.</qt>")
-                        .subs(shortcutText(seq))
-                        .subs(ZLocalizedString::removeAcceleratorMarker(action->text()))
-                        .toString();
+                const QString message = zi18nd("zvelm5",
+                    "<qt>The '%1' key combination is already used by the <b>%2</b> action.<br>Please select a "
+                    "different one.</qt>")
+                                            .subs(shortcutText(seq))
+                                            .subs(ZLocalizedString::removeAcceleratorMarker(action->text()))
+                                            .toString();
                 ZMessageBox::error(q, message, zi18ndc("zvelm5", "@title:window", "Shortcut conflict").toString());
                 return true;
             }
@@ -164,8 +163,9 @@ bool ZKeySequenceWidgetPrivate::stealShortcuts(const QList<QAction *> &actions, 
 {
     Q_Q(ZKeySequenceWidget);
     const int count = actions.size();
-    const QString title =
-        zi18ndcp("zvelm5", "%1 is the number of conflicts", "Shortcut Conflict", "Shortcut Conflicts").subs(count).toString();
+    const QString title = zi18ndcp("zvelm5", "%1 is the number of conflicts", "Shortcut Conflict", "Shortcut Conflicts")
+                              .subs(count)
+                              .toString();
     QString lines;
     for (QAction *action : actions) {
         lines += zi18nd("zvelm5", "Shortcut '%1' for action '%2'\n")
@@ -173,16 +173,15 @@ bool ZKeySequenceWidgetPrivate::stealShortcuts(const QList<QAction *> &actions, 
                      .subs(ZLocalizedString::removeAcceleratorMarker(action->text()))
                      .toString();
     }
-    const QString message =
-        zi18ndcp("zvelm5", "%1 is the number of ambiguous shortcut clashes (hidden)",
-                 "The \"%2\" shortcut is ambiguous with the following shortcut.\nDo you want to assign an empty shortcut "
-                 "to this action?\n%3",
-                 "The \"%2\" shortcut is ambiguous with the following shortcuts.\nDo you want to assign an empty "
-                 "shortcut to these actions?\n%3")
-            .subs(count)
-            .subs(shortcutText(seq))
-            .subs(lines)
-            .toString();
+    const QString message = zi18ndcp("zvelm5", "%1 is the number of ambiguous shortcut clashes (hidden)",
+        "The \"%2\" shortcut is ambiguous with the following shortcut.\nDo you want to assign an empty shortcut "
+        "to this action?\n%3",
+        "The \"%2\" shortcut is ambiguous with the following shortcuts.\nDo you want to assign an empty "
+        "shortcut to these actions?\n%3")
+                                .subs(count)
+                                .subs(shortcutText(seq))
+                                .subs(lines)
+                                .toString();
     const ZGuiItem reassign(zi18ndc("zvelm5", "@action:button", "Reassign").toString());
     return ZMessageBox::warningContinueCancel(q, message, title, reassign, ZStandardGuiItem::cancel(), QString())
         == ZMessageBox::Continue;
@@ -200,8 +199,8 @@ bool ZKeySequenceWidgetPrivate::conflictWithStandardShortcuts(const QKeySequence
     }
     const QString title = zi18ndc("zvelm5", "@title:window", "Conflict with Standard Application Shortcut").toString();
     const QString message = zi18nd("zvelm5",
-                                   "The '%1' key combination is also used for the standard action \"%2\" that some "
-                                   "applications use.\nDo you really want to use it as a global shortcut as well?")
+        "The '%1' key combination is also used for the standard action \"%2\" that some "
+        "applications use.\nDo you really want to use it as a global shortcut as well?")
                                 .subs(shortcutText(seq))
                                 .subs(ZStandardShortcut::label(id))
                                 .toString();

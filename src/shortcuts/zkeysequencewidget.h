@@ -10,7 +10,6 @@
 
 #include <memory>
 
-
 class ZActionCollection;
 class ZKeySequenceWidgetPrivate;
 

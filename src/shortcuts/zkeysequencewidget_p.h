@@ -19,8 +19,7 @@ class ZKeySequenceWidgetPrivate
 public:
     explicit ZKeySequenceWidgetPrivate(ZKeySequenceWidget *qq)
         : q_ptr(qq)
-    {
-    }
+    { }
 
     void init();
     void updateShortcutDisplay();
@@ -39,8 +38,8 @@ public:
 
     QKeySequence keySequence;
     QString componentName;
-    ZKeySequenceWidget::ShortcutTypes checkAgainst =
-        ZKeySequenceWidget::LocalShortcuts | ZKeySequenceWidget::GlobalShortcuts;
+    ZKeySequenceWidget::ShortcutTypes checkAgainst
+        = ZKeySequenceWidget::LocalShortcuts | ZKeySequenceWidget::GlobalShortcuts;
     // guarded: the lists outlive neither the actions nor the collections they name
     QList<QPointer<QAction>> checkList;
     QList<QPointer<ZActionCollection>> checkActionCollections;

@@ -39,10 +39,10 @@ bool hasLocal(ZShortcutsEditor::ActionTypes types)
 {
     return types & ~ZShortcutsEditor::ActionTypes(ZShortcutsEditor::GlobalAction);
 }
-}
+} // namespace
 
-void ZShortcutsEditorPrivate::initGUI(ZShortcutsEditor::ActionTypes types,
-                                      ZShortcutsEditor::LetterShortcuts allowLetterShortcuts)
+void ZShortcutsEditorPrivate::initGUI(
+    ZShortcutsEditor::ActionTypes types, ZShortcutsEditor::LetterShortcuts allowLetterShortcuts)
 {
     Q_Q(ZShortcutsEditor);
     actionTypes = types;
@@ -74,13 +74,13 @@ void ZShortcutsEditorPrivate::initGUI(ZShortcutsEditor::ActionTypes types,
         QString(),
     });
     searchFilter->setWhatsThis(zi18nd("zvelm5",
-                                      "Search interactively for shortcut names (e.g. Copy) or combination of keys "
-                                      "(e.g. Ctrl+C) by typing them here.")
+        "Search interactively for shortcut names (e.g. Copy) or combination of keys "
+        "(e.g. Ctrl+C) by typing them here.")
                                    .toString());
     list->setWhatsThis(zi18nd("zvelm5",
-                              "Here you can see a list of key bindings, i.e. associations between actions (e.g. "
-                              "'Copy') shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown "
-                              "in the right column.")
+        "Here you can see a list of key bindings, i.e. associations between actions (e.g. "
+        "'Copy') shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown "
+        "in the right column.")
                            .toString());
 
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -105,9 +105,9 @@ void ZShortcutsEditorPrivate::initGUI(ZShortcutsEditor::ActionTypes types,
     list->setAlternatingRowColors(true);
 
     QObject::connect(delegate, &ZShortcutsEditorDelegate::shortcutChanged, q,
-                     [this](const QVariant &value, const QModelIndex &index) { capturedShortcut(value, index); });
+        [this](const QVariant &value, const QModelIndex &index) { capturedShortcut(value, index); });
     QObject::connect(searchFilter->searchLine(), &ZTreeWidgetSearchLine::hiddenChanged, delegate,
-                     &ZShortcutsEditorDelegate::hiddenBySearchLine);
+        &ZShortcutsEditorDelegate::hiddenBySearchLine);
     searchFilter->setFocus();
 }
 
@@ -141,8 +141,7 @@ ZShortcutsEditorItem *ZShortcutsEditorPrivate::makeActionItem(QAction *action) c
     return new ZShortcutsEditorItem(nullptr, action);
 }
 
-void ZShortcutsEditorPrivate::changeKeyShortcut(ZShortcutsEditorItem *item, int column,
-                                                const QKeySequence &capture)
+void ZShortcutsEditorPrivate::changeKeyShortcut(ZShortcutsEditorItem *item, int column, const QKeySequence &capture)
 {
     Q_Q(ZShortcutsEditor);
     if (capture == item->keySequence(column)) {
@@ -223,7 +222,7 @@ QTextDocument *ZShortcutsEditorPrivate::makePrintDocument() const
     cursor.insertText(zi18ndc("zvelm5", "header for an applications shortcut list", "Shortcuts for %1")
                           .subs(QGuiApplication::applicationDisplayName())
                           .toString(),
-                      headerFormat);
+        headerFormat);
 
     QTextCharFormat componentFormat;
     componentFormat.setProperty(QTextFormat::FontSizeAdjustment, 2);
@@ -281,9 +280,9 @@ QTextDocument *ZShortcutsEditorPrivate::makePrintDocument() const
 
             QTextTable *shortcutTable = nullptr;
             for (const auto &entry : shortcutTitleToColumn) {
-                const QString key =
-                    editoritem->data(entry.second, Qt::DisplayRole).value<QKeySequence>().toString(
-                        QKeySequence::PortableText);
+                const QString key = editoritem->data(entry.second, Qt::DisplayRole)
+                                        .value<QKeySequence>()
+                                        .toString(QKeySequence::PortableText);
                 if (key.isEmpty()) {
                     continue;
                 }
@@ -330,8 +329,8 @@ ZShortcutsEditor::ZShortcutsEditor(QWidget *parent, ActionTypes actionTypes, Let
     d_ptr->initGUI(actionTypes, allowLetterShortcuts);
 }
 
-ZShortcutsEditor::ZShortcutsEditor(ZActionCollection *collection, QWidget *parent, ActionTypes actionTypes,
-                                   LetterShortcuts allowLetterShortcuts)
+ZShortcutsEditor::ZShortcutsEditor(
+    ZActionCollection *collection, QWidget *parent, ActionTypes actionTypes, LetterShortcuts allowLetterShortcuts)
     : QWidget(parent)
     , d_ptr(new ZShortcutsEditorPrivate(this))
 {
@@ -416,8 +415,8 @@ void ZShortcutsEditor::clearConfiguration()
 {
     Q_D(ZShortcutsEditor);
     for (ZShortcutsEditorItem *item : d->actionItems()) {
-        for (int column : {PrimaryShortcutColumn, AlternateShortcutColumn, GlobalPrimaryColumn,
-                           GlobalAlternateColumn}) {
+        for (int column :
+            {PrimaryShortcutColumn, AlternateShortcutColumn, GlobalPrimaryColumn, GlobalAlternateColumn}) {
             d->changeKeyShortcut(item, column, QKeySequence());
         }
     }

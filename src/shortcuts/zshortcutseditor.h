@@ -46,10 +46,9 @@ public:
     };
 
     explicit ZShortcutsEditor(QWidget *parent, ActionTypes actionTypes = AllActionTypes,
-                              LetterShortcuts allowLetterShortcuts = AllowLetterShortcuts);
-    explicit ZShortcutsEditor(ZActionCollection *collection, QWidget *parent,
-                              ActionTypes actionTypes = AllActionTypes,
-                              LetterShortcuts allowLetterShortcuts = AllowLetterShortcuts);
+        LetterShortcuts allowLetterShortcuts = AllowLetterShortcuts);
+    explicit ZShortcutsEditor(ZActionCollection *collection, QWidget *parent, ActionTypes actionTypes = AllActionTypes,
+        LetterShortcuts allowLetterShortcuts = AllowLetterShortcuts);
     ~ZShortcutsEditor() override;
 
     /// Whether some action's shortcuts differ from those before its first change.

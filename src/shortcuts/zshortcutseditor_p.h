@@ -77,8 +77,7 @@ class ZShortcutsEditorPrivate
 public:
     explicit ZShortcutsEditorPrivate(ZShortcutsEditor *qq)
         : q_ptr(qq)
-    {
-    }
+    { }
 
     void initGUI(ZShortcutsEditor::ActionTypes actionTypes, ZShortcutsEditor::LetterShortcuts allowLetterShortcuts);
     QTreeWidgetItem *findOrMakeItem(QTreeWidgetItem *parent, const QString &name);

@@ -27,15 +27,15 @@ QPixmap arrowPixmap(QWidget *view, QStyle::PrimitiveElement element)
     QApplication::style()->drawPrimitive(element, &option, &painter);
     return pixmap;
 }
-}
+} // namespace
 
 ZShortcutsEditorDelegate::ZShortcutsEditorDelegate(QTreeWidget *parent, bool allowLetterShortcuts)
     : ZExtendableItemDelegate(parent)
     , m_allowLetterShortcuts(allowLetterShortcuts)
 {
     Q_ASSERT(qobject_cast<QAbstractItemView *>(parent));
-    setExtendPixmap(arrowPixmap(parent, QApplication::isLeftToRight() ? QStyle::PE_IndicatorArrowRight
-                                                                        : QStyle::PE_IndicatorArrowLeft));
+    setExtendPixmap(arrowPixmap(
+        parent, QApplication::isLeftToRight() ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft));
     setContractPixmap(arrowPixmap(parent, QStyle::PE_IndicatorArrowDown));
 
     parent->installEventFilter(this);
@@ -134,8 +134,7 @@ void ZShortcutsEditorDelegate::itemActivated(const QModelIndex &_index)
     m_editingIndex = index;
     QWidget *viewport = view->viewport();
     auto *editor = new ShortcutEditWidget(viewport, index.data(DefaultSequenceRole).value<QKeySequence>(),
-                                          index.data(CurrentSequenceRole).value<QKeySequence>(),
-                                          m_allowLetterShortcuts);
+        index.data(CurrentSequenceRole).value<QKeySequence>(), m_allowLetterShortcuts);
     editor->setCheckActionCollections(m_checkActionCollections);
     connect(editor, &ShortcutEditWidget::keySequenceChanged, this, &ZShortcutsEditorDelegate::keySequenceChanged);
     connect(editor, &ShortcutEditWidget::stealShortcut, this, &ZShortcutsEditorDelegate::stealShortcut);

@@ -59,8 +59,7 @@ class TabConnectedWidget : public QWidget
 public:
     explicit TabConnectedWidget(QWidget *parent)
         : QWidget(parent)
-    {
-    }
+    { }
 
 protected:
     void paintEvent(QPaintEvent *pe) override;
@@ -71,8 +70,8 @@ class ShortcutEditWidget : public TabConnectedWidget
 {
     Q_OBJECT
 public:
-    ShortcutEditWidget(QWidget *viewport, const QKeySequence &defaultSeq, const QKeySequence &activeSeq,
-                       bool allowLetterShortcuts);
+    ShortcutEditWidget(
+        QWidget *viewport, const QKeySequence &defaultSeq, const QKeySequence &activeSeq, bool allowLetterShortcuts);
 
     void setCheckActionCollections(const QList<ZActionCollection *> &checkActionCollections);
     void setCheckForConflictsAgainst(ZKeySequenceWidget::ShortcutTypes);

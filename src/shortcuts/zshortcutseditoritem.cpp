@@ -38,10 +38,9 @@ ZShortcutsEditorItem::ZShortcutsEditorItem(QTreeWidgetItem *parent, QAction *act
     , m_action(action)
 {
     m_id = action->objectName();
-    m_actionNameInTable =
-        zi18ndc("zvelm5", "@item:intable Action name in shortcuts configuration", "%1")
-            .subs(ZLocalizedString::removeAcceleratorMarker(action->text()))
-            .toString();
+    m_actionNameInTable = zi18ndc("zvelm5", "@item:intable Action name in shortcuts configuration", "%1")
+                              .subs(ZLocalizedString::removeAcceleratorMarker(action->text()))
+                              .toString();
     if (m_actionNameInTable.isEmpty()) {
         qCWarning(ZVELM_LOG) << "Action without text!" << action->objectName();
         m_actionNameInTable = m_id;

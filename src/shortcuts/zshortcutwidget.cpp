@@ -75,9 +75,9 @@ ZShortcutWidget::ZShortcutWidget(QWidget *parent)
     Q_D(ZShortcutWidget);
     d->setupUi();
     connect(d->priEditor, &ZKeySequenceWidget::keySequenceChanged, this,
-            [d](const QKeySequence &seq) { d->priKeySequenceChanged(seq); });
+        [d](const QKeySequence &seq) { d->priKeySequenceChanged(seq); });
     connect(d->altEditor, &ZKeySequenceWidget::keySequenceChanged, this,
-            [d](const QKeySequence &seq) { d->altKeySequenceChanged(seq); });
+        [d](const QKeySequence &seq) { d->altKeySequenceChanged(seq); });
 }
 
 ZShortcutWidget::~ZShortcutWidget() = default;

@@ -13,8 +13,7 @@ class ZShortcutWidgetPrivate
 public:
     explicit ZShortcutWidgetPrivate(ZShortcutWidget *qq)
         : q_ptr(qq)
-    {
-    }
+    { }
 
     void setupUi();
     void priKeySequenceChanged(const QKeySequence &seq);

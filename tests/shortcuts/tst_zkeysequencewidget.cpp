@@ -21,7 +21,7 @@ QKeySequence ks(const char *text)
 {
     return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
 }
-}
+} // namespace
 
 class ZKeySequenceWidgetTest : public QObject
 {
@@ -29,7 +29,8 @@ class ZKeySequenceWidgetTest : public QObject
 
     // A collection "Edit" with Cut (Ctrl+X), Copy (Ctrl+C / alt Ctrl+Ins), Paste (Ctrl+V)
     // and a fixed, not configurable Quit (Ctrl+Q).
-    struct Fixture {
+    struct Fixture
+    {
         QWidget window;
         ZActionCollection collection{nullptr, QStringLiteral("testapp")};
         ZKeySequenceWidget *widget = new ZKeySequenceWidget(&window);
@@ -58,25 +59,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         qRegisterMetaType<QAction *>();
-        // a tiny icon theme, so that themed icons keep their names
-        const QString themeDir = ZVelmTest::sandboxRoot() + QStringLiteral("/icons/testtheme");
-        QVERIFY(ZVelmTest::writeFile(themeDir + QStringLiteral("/index.theme"),
-                                     "[Icon Theme]\nName=testtheme\nDirectories=16\n[16]\nSize=16\n"));
-        QVERIFY(QDir().mkpath(themeDir + QStringLiteral("/16")));
-        QImage image(16, 16, QImage::Format_ARGB32);
-        image.fill(Qt::blue);
-        for (const char *name : {"edit-clear-locationbar-rtl", "edit-clear-locationbar-ltr", "configure"}) {
-            QVERIFY(image.save(themeDir + QStringLiteral("/16/") + QLatin1String(name) + QStringLiteral(".png")));
-        }
-        QIcon::setThemeSearchPaths({ZVelmTest::sandboxRoot() + QStringLiteral("/icons")});
-        QIcon::setThemeName(QStringLiteral("testtheme"));
+        QVERIFY(installTestIconTheme({QStringLiteral("edit-clear-locationbar-rtl"),
+            QStringLiteral("edit-clear-locationbar-ltr"), QStringLiteral("configure")}));
     }
 
     void defaults()
     {
         Fixture f;
         QCOMPARE(f.widget->checkForConflictsAgainst(),
-                 ZKeySequenceWidget::LocalShortcuts | ZKeySequenceWidget::GlobalShortcuts);
+            ZKeySequenceWidget::LocalShortcuts | ZKeySequenceWidget::GlobalShortcuts);
         QVERIFY(f.widget->multiKeyShortcutsAllowed());
         QVERIFY(!f.widget->isModifierlessAllowed());
         QVERIFY(f.widget->keySequence().isEmpty());
@@ -111,7 +102,8 @@ private Q_SLOTS:
         // no check by default, even against a colliding action
         f.widget->setKeySequence(ks("Ctrl+X"));
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(f.keyButton()->text(), QLatin1Char(' ') + ks("Ctrl+X").toString(QKeySequence::NativeText) + QLatin1Char(' '));
+        QCOMPARE(f.keyButton()->text(),
+            QLatin1Char(' ') + ks("Ctrl+X").toString(QKeySequence::NativeText) + QLatin1Char(' '));
         // the current sequence again: nothing, not even with a check
         f.widget->setKeySequence(ks("Ctrl+X"), ZKeySequenceWidget::CheckAvailability);
         f.widget->setKeySequence(ks("Ctrl+X"));
@@ -143,7 +135,7 @@ private Q_SLOTS:
             << ks("Ctrl+X") << paste << ZMessageBox::Continue << true << QStringLiteral("Shortcut Conflict")
             << QStringList{QStringLiteral("edit_cut")}
             << QStringList{QStringLiteral("ambiguous with the following shortcut.\n"),
-                           QStringLiteral("Shortcut 'Ctrl+X' for action 'Cut'\n")};
+                   QStringLiteral("Shortcut 'Ctrl+X' for action 'Cut'\n")};
         QTest::newRow("collision cancelled") << ks("Ctrl+X") << paste << ZMessageBox::Cancel << false
                                              << QStringLiteral("Shortcut Conflict") << QStringList() << QStringList();
         QTest::newRow("prefix of a two-key shortcut")
@@ -154,15 +146,16 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("edit_paste")} << QStringList();
         QTest::newRow("alternate collides, primary listed")
             << ks("Ctrl+Ins") << paste << ZMessageBox::Continue << true << QStringLiteral("Shortcut Conflict")
-            << QStringList{QStringLiteral("edit_copy")} << QStringList{QStringLiteral("Shortcut 'Ctrl+C' for action 'Copy'")};
+            << QStringList{QStringLiteral("edit_copy")}
+            << QStringList{QStringLiteral("Shortcut 'Ctrl+C' for action 'Copy'")};
         QTest::newRow("three collisions")
             << ks("Ctrl+M") << paste << ZMessageBox::Continue << true << QStringLiteral("Shortcut Conflicts")
             << QStringList{QStringLiteral("edit_cut"), QStringLiteral("edit_copy"), QStringLiteral("edit_paste")}
             << QStringList{QStringLiteral("ambiguous with the following shortcuts.\nDo you want to assign an empty "
                                           "shortcut to these actions?")};
-        QTest::newRow("not configurable") << ks("Ctrl+Q") << paste << ZMessageBox::Continue << false
-                                          << QStringLiteral("Shortcut conflict") << QStringList()
-                                          << QStringList{QStringLiteral("already used by the <b>Quit</b> action")};
+        QTest::newRow("not configurable")
+            << ks("Ctrl+Q") << paste << ZMessageBox::Continue << false << QStringLiteral("Shortcut conflict")
+            << QStringList() << QStringList{QStringLiteral("already used by the <b>Quit</b> action")};
         QTest::newRow("not configurable after configurable")
             << ks("Ctrl+Q") << QList<QKeySequence>{ks("Ctrl+Q")} << ZMessageBox::Continue << false
             << QStringLiteral("Shortcut conflict") << QStringList() << QStringList();
@@ -240,8 +233,8 @@ private Q_SLOTS:
         Fixture f;
         f.widget->setCheckActionCollections({});
         if (checkStandard) {
-            f.widget->setCheckForConflictsAgainst(ZKeySequenceWidget::LocalShortcuts
-                                                  | ZKeySequenceWidget::StandardShortcuts);
+            f.widget->setCheckForConflictsAgainst(
+                ZKeySequenceWidget::LocalShortcuts | ZKeySequenceWidget::StandardShortcuts);
         }
         MessageBoxRecorder boxes;
         boxes.answers << answer;
