@@ -3,6 +3,7 @@
 
 #include "keysequencerecorder.h"
 
+#include <zacceleratormanager.h>
 #include <zconfiggroup.h>
 #include <zguiitem.h>
 #include <zlocalizedstring.h>
@@ -40,6 +41,8 @@ void ZKeySequenceWidgetPrivate::init()
     keyButton = new QPushButton(q);
     keyButton->setFocusPolicy(Qt::StrongFocus);
     keyButton->setIcon(QIcon::fromTheme(QStringLiteral("configure")));
+    // the button shows key names: an accelerator marker would change what it says
+    ZAcceleratorManager::setNoAccel(keyButton);
     keyButton->setToolTip(zi18ndc("zvelm5", "@info:tooltip",
         "Click on the button, then enter the shortcut like you would in the program.\nExample for Ctrl+A: "
         "hold the Ctrl key and press A.")

@@ -107,6 +107,12 @@ ZExtendableItemDelegate::ZExtendableItemDelegate(QAbstractItemView *parent)
         parent->viewport()->installEventFilter(this);
         connect(parent->verticalScrollBar(), &QScrollBar::valueChanged, this, [d] { d->scheduleLayout(); });
         connect(parent->horizontalScrollBar(), &QScrollBar::valueChanged, this, [d] { d->scheduleLayout(); });
+        if (QAbstractItemModel *model = parent->model()) {
+            // rows that go away take their extenders with them
+            connect(model, &QAbstractItemModel::rowsRemoved, this, [d] { d->scheduleLayout(); });
+            connect(model, &QAbstractItemModel::modelReset, this, [d] { d->scheduleLayout(); });
+            connect(model, &QAbstractItemModel::layoutChanged, this, [d] { d->scheduleLayout(); });
+        }
     }
 }
 
