@@ -149,6 +149,5 @@ private Q_SLOTS:
     }
 };
 
-
 ZVELM_TEST_MAIN(LocalizedStringTest)
 #include "tst_localizedstring.moc"
