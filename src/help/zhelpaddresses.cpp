@@ -1,0 +1,118 @@
+#include "zhelpaddresses_p.h"
+
+#include "zvelmdebug_p.h"
+
+#include <zconfiggroup.h>
+#include <zsharedconfig.h>
+
+namespace
+{
+QString configured(const char *key)
+{
+    const ZConfigGroup group(ZSharedConfig::openConfig(), QStringLiteral("Web Addresses"));
+    return group.readEntry(QString::fromLatin1(key), QString()).trimmed();
+}
+
+// A configured address must be an absolute http(s) address with a host; anything
+// else (a typo, a "file:" or "javascript:" address) would send users somewhere unexpected.
+QUrl webAddress(const char *key, const char *builtIn)
+{
+    const QString value = configured(key);
+    if (!value.isEmpty()) {
+        const QUrl url(value, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))) {
+            return url;
+        }
+        qCWarning(ZVELM_LOG) << "Ignoring the web address" << value << "of" << key << "(not an http or https address)";
+    }
+    return QUrl(QString::fromLatin1(builtIn));
+}
+}
+
+namespace VeskoPrivate
+{
+namespace HelpAddresses
+{
+QString bugTrackerBase()
+{
+    QString base = webAddress("BugTracker", "https://bugs.vesko.org").toString();
+    while (base.endsWith(QLatin1Char('/'))) {
+        base.chop(1);
+    }
+    return base;
+}
+
+QString defaultBugAddress()
+{
+    const QString value = configured("DefaultBugAddress");
+    // a bare mail address: anything with a scheme, spaces or no "@" is not one
+    if (!value.isEmpty()) {
+        if (value.count(QLatin1Char('@')) == 1 && !value.contains(QLatin1Char(':')) && !value.contains(QLatin1Char(' '))
+            && !value.startsWith(QLatin1Char('@')) && !value.endsWith(QLatin1Char('@'))) {
+            return value;
+        }
+        qCWarning(ZVELM_LOG) << "Ignoring the bug report address" << value << "(not a mail address)";
+    }
+    return QStringLiteral("submit@bugs.vesko.org");
+}
+
+QUrl donationSite()
+{
+    return webAddress("Donation", "https://vesko.org");
+}
+
+QUrl avatarService()
+{
+    return webAddress("AvatarService", "https://store.vesko.org");
+}
+
+QUrl frameworkHomepage()
+{
+    return webAddress("FrameworkHomepage", "https://develop.vesko.org/products/frameworks/");
+}
+
+QUrl toolkitHomepage()
+{
+    return webAddress("ToolkitHomepage", "https://www.qt.io/");
+}
+
+QUrl communityHomepage()
+{
+    return webAddress("Homepage", "https://vesko.org/");
+}
+
+QUrl getInvolvedPage()
+{
+    return webAddress("GetInvolved", "https://community.vesko.org/get-involved/");
+}
+
+QUrl developerDocs()
+{
+    return webAddress("DeveloperDocs", "https://develop.vesko.org/");
+}
+
+QUrl organisationSite()
+{
+    return webAddress("Organisation", "https://ev.vesko.org/");
+}
+
+QUrl philosophyPage()
+{
+    return webAddress("Philosophy", "https://vesko.org/community/whatisvesko/softwarefreedom/");
+}
+QString encodedQuery(const QUrlQuery &query)
+{
+    QString encoded;
+    const auto items = query.queryItems(QUrl::FullyDecoded);
+    for (const auto &item : items) {
+        if (!encoded.isEmpty()) {
+            encoded += QLatin1Char('&');
+        }
+        encoded += QString::fromLatin1(QUrl::toPercentEncoding(item.first)) + QLatin1Char('=')
+            + QString::fromLatin1(QUrl::toPercentEncoding(item.second));
+    }
+    return encoded;
+}
+}
+}
