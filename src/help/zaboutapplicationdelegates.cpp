@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
+#include <QtMath>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -161,7 +162,8 @@ void ZAboutApplicationPersonListDelegate::paint(QPainter *painter, const QStyleO
         static QPixmap fallback;
         if (fallback.isNull()) {
             const qreal dpr = qApp->devicePixelRatio();
-            fallback = QIcon::fromTheme(QStringLiteral("user")).pixmap(QSize(AvatarSize, AvatarSize), dpr);
+            fallback = QIcon::fromTheme(QStringLiteral("user")).pixmap(QSize(AvatarSize, AvatarSize) * dpr);
+            fallback.setDevicePixelRatio(dpr);
         }
         pixmap = fallback;
     }

@@ -27,7 +27,7 @@ QUrl avatarServiceUrl(const QString &path, const QString &userName)
 
 namespace
 {
-bool checkIndex(const QModelIndex &index, int rows)
+bool checkRow(const QModelIndex &index, int rows)
 {
     if (!index.isValid()) {
         qCWarning(ZVELM_LOG) << "ERROR: invalid index";
@@ -76,7 +76,7 @@ int ZAboutApplicationPersonModel::rowCount(const QModelIndex &parent) const
 
 QVariant ZAboutApplicationPersonModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, m_profileList.count())) {
+    if (!checkRow(index, m_profileList.count())) {
         return QVariant();
     }
     if (role == Qt::DisplayRole) {
@@ -187,7 +187,7 @@ int ZAboutApplicationComponentModel::rowCount(const QModelIndex &parent) const
 
 QVariant ZAboutApplicationComponentModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, m_profileList.count())) {
+    if (!checkRow(index, m_profileList.count())) {
         return QVariant();
     }
     if (role == Qt::DisplayRole) {

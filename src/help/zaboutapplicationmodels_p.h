@@ -89,7 +89,7 @@ class ZVELM_EXPORT ZAboutApplicationPersonModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(bool hasAnyAvatars READ hasAnyAvatars NOTIFY hasAnyAvatarsChanged)
-    Q_PROPERTY(bool showRemoteAvatars READ showRemoteAvatars WRITE setShowRemoteAvatars NOTIFY showRemoteAvatarsChanged)
+    Q_PROPERTY(bool showRemoteAvatars READ showRemoteAvatars NOTIFY showRemoteAvatarsChanged)
 
 public:
     explicit ZAboutApplicationPersonModel(const QList<ZAboutPerson> &personList, QObject *parent = nullptr);

@@ -157,7 +157,7 @@ QWidget *ZAbstractAboutDialogPrivate::createAuthorsWidget(const QList<ZAboutPers
         bugsLabel->setOpenExternalLinks(true);
         bugsLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         if (!customAuthorTextEnabled) {
-            if (bugAddress.isEmpty() || bugAddress == VeskoPrivate::HelpAddresses::defaultBugAddress()) {
+            if (bugAddress.isEmpty() || VeskoPrivate::HelpAddresses::isDefaultBugAddress(bugAddress)) {
                 const QString tracker = VeskoPrivate::HelpAddresses::bugTrackerBase();
                 bugsLabel->setText(zi18ndc("zvelm5", "Reference to website", "Please use %1 to report bugs.\n")
                                        .subs(QStringLiteral("<a href=\"%1\">%1</a>").arg(tracker))

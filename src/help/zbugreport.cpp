@@ -125,7 +125,7 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
     d->m_aboutData = aboutData;
     d->m_process = nullptr;
     const QString bugAddress = d->m_aboutData.bugAddress();
-    if (bugAddress == VeskoPrivate::HelpAddresses::defaultBugAddress()) {
+    if (VeskoPrivate::HelpAddresses::isDefaultBugAddress(bugAddress)) {
         d->bugDestination = ZBugReportPrivate::BugsVeskoOrg;
     } else if (!QUrl(bugAddress).scheme().isEmpty()) {
         d->bugDestination = ZBugReportPrivate::CustomUrl;

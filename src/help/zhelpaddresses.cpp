@@ -2,6 +2,7 @@
 
 #include "zvelmdebug_p.h"
 
+#include <zaboutdata.h>
 #include <zconfiggroup.h>
 #include <zsharedconfig.h>
 
@@ -36,7 +37,7 @@ namespace HelpAddresses
 {
 QString bugTrackerBase()
 {
-    QString base = webAddress("BugTracker", "https://bugs.vesko.org").toString();
+    QString base = webAddress("BugTracker", "https://bugs.zvelm.org").toString();
     while (base.endsWith(QLatin1Char('/'))) {
         base.chop(1);
     }
@@ -54,22 +55,27 @@ QString defaultBugAddress()
         }
         qCWarning(ZVELM_LOG) << "Ignoring the bug report address" << value << "(not a mail address)";
     }
-    return QStringLiteral("submit@bugs.vesko.org");
+    return ZAboutData::defaultBugAddress();
+}
+
+bool isDefaultBugAddress(const QString &address)
+{
+    return !address.isEmpty() && (address == ZAboutData::defaultBugAddress() || address == defaultBugAddress());
 }
 
 QUrl donationSite()
 {
-    return webAddress("Donation", "https://vesko.org");
+    return webAddress("Donation", "https://zvelm.org");
 }
 
 QUrl avatarService()
 {
-    return webAddress("AvatarService", "https://store.vesko.org");
+    return webAddress("AvatarService", "https://store.zvelm.org");
 }
 
 QUrl frameworkHomepage()
 {
-    return webAddress("FrameworkHomepage", "https://develop.vesko.org/products/frameworks/");
+    return webAddress("FrameworkHomepage", "https://develop.zvelm.org/products/frameworks/");
 }
 
 QUrl toolkitHomepage()
@@ -79,27 +85,27 @@ QUrl toolkitHomepage()
 
 QUrl communityHomepage()
 {
-    return webAddress("Homepage", "https://vesko.org/");
+    return webAddress("Homepage", "https://zvelm.org/");
 }
 
 QUrl getInvolvedPage()
 {
-    return webAddress("GetInvolved", "https://community.vesko.org/get-involved/");
+    return webAddress("GetInvolved", "https://community.zvelm.org/get-involved/");
 }
 
 QUrl developerDocs()
 {
-    return webAddress("DeveloperDocs", "https://develop.vesko.org/");
+    return webAddress("DeveloperDocs", "https://develop.zvelm.org/");
 }
 
 QUrl organisationSite()
 {
-    return webAddress("Organisation", "https://ev.vesko.org/");
+    return webAddress("Organisation", "https://ev.zvelm.org/");
 }
 
 QUrl philosophyPage()
 {
-    return webAddress("Philosophy", "https://vesko.org/community/whatisvesko/softwarefreedom/");
+    return webAddress("Philosophy", "https://zvelm.org/community/free-software/");
 }
 QString encodedQuery(const QUrlQuery &query)
 {

@@ -20,6 +20,8 @@ namespace HelpAddresses
 ZVELM_EXPORT QString bugTrackerBase();
 /// "DefaultBugAddress": the mail address applications report to unless they name their own.
 ZVELM_EXPORT QString defaultBugAddress();
+/// Whether @p address is the built-in default bug address or the configured one.
+ZVELM_EXPORT bool isDefaultBugAddress(const QString &address);
 /// "Donation": scheme and host of the donation site.
 ZVELM_EXPORT QUrl donationSite();
 /// "AvatarService": base address of the service holding contributors' profiles and photos.

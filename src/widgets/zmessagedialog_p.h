@@ -4,6 +4,8 @@
 
 #include "zmessagedialog.h"
 
+#include <QIcon>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;

@@ -15,8 +15,8 @@ void ZTitleWidgetPrivate::updateIcon()
         iconLabel->hide();
         return;
     }
-    const qreal dpr = q->window()->windowHandle() ? q->window()->windowHandle()->devicePixelRatio() : q->devicePixelRatioF();
-    QPixmap pixmap = icon.pixmap(iconSize, dpr);
+    QWindow *window = q->window()->windowHandle();
+    QPixmap pixmap = window ? icon.pixmap(window, iconSize) : icon.pixmap(iconSize);
     iconLabel->setPixmap(pixmap);
     iconLabel->setFixedSize(iconSize);
     iconLabel->show();

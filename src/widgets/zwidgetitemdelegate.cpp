@@ -189,7 +189,7 @@ void ZWidgetItemDelegatePrivate::updateRows()
     for (const QModelIndex &index : qAsConst(indexes)) {
         const QRect rect = view->visualRect(index);
         auto it = std::find_if(rows.begin(), rows.end(), [&index](const Row &r) { return r.index == index; });
-        if (!rect.isValid() || !rect.intersects(visible) || view->isIndexHidden(index)) {
+        if (!rect.isValid() || !rect.intersects(visible)) {
             if (it != rows.end()) {
                 hideRow(*it);
             }
