@@ -51,7 +51,7 @@ ZAboutApplicationPersonModel::ZAboutApplicationPersonModel(const QList<ZAboutPer
         ZAboutApplicationPersonProfile profile(person.name(), person.task(), person.emailAddress(),
                                                person.ocsUsername(), QUrl(person.webAddress()));
         if (!person.ocsUsername().isEmpty()) {
-            profile.setOcsProfileUrl(avatarServiceUrl(QStringLiteral("/u"), person.ocsUsername()).toString());
+            profile.setOcsProfileUrl(avatarServiceUrl(QStringLiteral("/u"), person.ocsUsername()).toString(QUrl::FullyEncoded));
             m_hasAnyAvatars = true;
         }
         m_profileList.append(profile);
