@@ -1,8 +1,8 @@
 #include "zmainwindow.h"
 #include "zmainwindow_p.h"
 
-#include "ztoolbar.h"
 #include "zmwsessionmanager_p.h"
+#include "ztoolbar.h"
 #include "zvelmdebug_p.h"
 
 #include <zaboutdata.h>
@@ -66,15 +66,14 @@ bool nameTakenByOtherWindow(const QString &name, const QWidget *self)
     }
     return false;
 }
-}
+} // namespace
 
 namespace VeskoPrivate
 {
 DockResizeListener::DockResizeListener(ZMainWindow *window, ZMainWindowPrivate *windowPrivate)
     : QObject(window)
     , m_windowPrivate(windowPrivate)
-{
-}
+{ }
 
 DockResizeListener::~DockResizeListener() = default;
 
@@ -92,7 +91,7 @@ bool DockResizeListener::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
-}
+} // namespace VeskoPrivate
 
 ZMainWindowPrivate::ZMainWindowPrivate() = default;
 
@@ -119,7 +118,7 @@ void ZMainWindowPrivate::init(ZMainWindow *q)
     if (aboutData.translators().isEmpty()) {
         // the application's own catalog knows its translators
         aboutData.setTranslator(zi18nc("NAME OF TRANSLATORS", "Your names").toString(), //
-                                zi18nc("EMAIL OF TRANSLATORS", "Your emails").toString());
+            zi18nc("EMAIL OF TRANSLATORS", "Your emails").toString());
         ZAboutData::setApplicationData(aboutData);
     }
 
@@ -218,7 +217,8 @@ void ZMainWindowPrivate::polish()
     path += QString(candidate).replace(QLatin1Char('/'), QLatin1Char('_'));
     for (QChar &c : path) {
         const ushort u = c.unicode();
-        const bool allowed = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '/' || u == '_';
+        const bool allowed
+            = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '/' || u == '_';
         if (!allowed) {
             c = QLatin1Char('_');
         }
@@ -387,7 +387,8 @@ void ZMainWindow::saveMainWindowSettings(ZConfigGroup &cg)
             return;
         }
         if (bar->isHidden() || cg.hasDefault(key)) {
-            cg.writeEntry(key, bar->isHidden() ? QStringLiteral("Disabled") : QStringLiteral("Enabled"), ZConfigBase::Normal);
+            cg.writeEntry(
+                key, bar->isHidden() ? QStringLiteral("Disabled") : QStringLiteral("Enabled"), ZConfigBase::Normal);
         } else {
             cg.revertToDefault(key);
         }
@@ -398,7 +399,8 @@ void ZMainWindow::saveMainWindowSettings(ZConfigGroup &cg)
     if (!d->autoSaveSettings || cg.name() == d->autoSaveGroup.name()) {
         const QString key = QStringLiteral("ToolBarsMovable");
         // unlocked must be written: reading a missing entry locks the toolbars
-        cg.writeEntry(key, ZToolBar::toolBarsLocked() ? QStringLiteral("Disabled") : QStringLiteral("Enabled"), ZConfigBase::Normal);
+        cg.writeEntry(key, ZToolBar::toolBarsLocked() ? QStringLiteral("Disabled") : QStringLiteral("Enabled"),
+            ZConfigBase::Normal);
     }
 
     int number = 1;
@@ -434,7 +436,8 @@ void ZMainWindow::applyMainWindowSettings(const ZConfigGroup &cg)
         d->sizeApplied = true;
 
         const ZConfigGroup general(applicationConfig(), "General");
-        if (general.readEntry("AllowVeskoAppsToRememberWindowPositions", true) && sg.readEntry("RestorePositionForNextInstance", true)) {
+        if (general.readEntry("AllowVeskoAppsToRememberWindowPositions", true)
+            && sg.readEntry("RestorePositionForNextInstance", true)) {
             ZWindowConfig::restoreWindowPosition(native, sg);
             // a stored position is offered to the next window only
             sg.writeEntry("RestorePositionForNextInstance", false, ZConfigBase::Normal);
@@ -449,7 +452,8 @@ void ZMainWindow::applyMainWindowSettings(const ZConfigGroup &cg)
     }
 
     if (!d->autoSaveSettings || cg.name() == d->autoSaveGroup.name()) {
-        ZToolBar::setToolBarsLocked(cg.readEntry("ToolBarsMovable", QStringLiteral("Disabled")) == QLatin1String("Disabled"));
+        ZToolBar::setToolBarsLocked(
+            cg.readEntry("ToolBarsMovable", QStringLiteral("Disabled")) == QLatin1String("Disabled"));
     }
 
     int number = 1;
@@ -533,7 +537,8 @@ bool ZMainWindow::event(QEvent *ev)
     case QEvent::ChildPolished: {
         QObject *child = static_cast<QChildEvent *>(ev)->child();
         if (QDockWidget *dock = qobject_cast<QDockWidget *>(child)) {
-            connect(dock, &QDockWidget::dockLocationChanged, this, &ZMainWindow::setSettingsDirty, Qt::UniqueConnection);
+            connect(
+                dock, &QDockWidget::dockLocationChanged, this, &ZMainWindow::setSettingsDirty, Qt::UniqueConnection);
             connect(dock, &QDockWidget::topLevelChanged, this, &ZMainWindow::setSettingsDirty, Qt::UniqueConnection);
             dock->installEventFilter(d->dockResizeListener);
         } else if (qobject_cast<ZToolBar *>(child) || qobject_cast<QMenuBar *>(child)) {
@@ -617,25 +622,15 @@ bool ZMainWindow::queryClose()
     return true;
 }
 
-void ZMainWindow::saveSessionProperties(ZConfigGroup &)
-{
-}
+void ZMainWindow::saveSessionProperties(ZConfigGroup &) { }
 
-void ZMainWindow::readSessionProperties(const ZConfigGroup &)
-{
-}
+void ZMainWindow::readSessionProperties(const ZConfigGroup &) { }
 
-void ZMainWindow::saveGlobalProperties(ZConfig *)
-{
-}
+void ZMainWindow::saveGlobalProperties(ZConfig *) { }
 
-void ZMainWindow::readGlobalProperties(ZConfig *)
-{
-}
+void ZMainWindow::readGlobalProperties(ZConfig *) { }
 
-void ZMainWindow::showAboutApplication()
-{
-}
+void ZMainWindow::showAboutApplication() { }
 
 void ZMainWindow::savePropertiesInternal(ZConfig *sessionConfig, int number)
 {

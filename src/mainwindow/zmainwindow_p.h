@@ -32,7 +32,7 @@ protected:
 private:
     ZMainWindowPrivate *const m_windowPrivate;
 };
-}
+} // namespace VeskoPrivate
 
 class ZMainWindowPrivate
 {

@@ -2,12 +2,14 @@
 #ifndef ZMWSESSIONMANAGER_P_H
 #define ZMWSESSIONMANAGER_P_H
 
+#include <zvelm_export.h>
+
 #include <QObject>
 #include <QStringList>
 
 class QSessionManager;
 
-class ZMWSessionManager : public QObject
+class ZVELM_EXPORT ZMWSessionManager : public QObject
 {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@ void applyRestriction(QAction *action)
     action->setEnabled(allowed);
     action->setVisible(allowed);
 }
-}
+} // namespace
 
 ZToggleToolBarAction::ZToggleToolBarAction(ZToolBar *toolBar, const QString &text, QObject *parent)
     : ZToggleAction(text, parent)

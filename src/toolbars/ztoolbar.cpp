@@ -81,7 +81,7 @@ bool toolBarAreaFromString(const QString &text, Qt::ToolBarArea *area)
     }
     return true;
 }
-}
+} // namespace VeskoPrivate
 
 using VeskoPrivate::LayeredSetting;
 
@@ -95,7 +95,7 @@ ZSharedConfig::Ptr applicationConfig()
 
 const QString keyIconSize = QStringLiteral("IconSize");
 const QString keyToolButtonStyle = QStringLiteral("ToolButtonStyle");
-}
+} // namespace
 
 void ZToolBarPrivate::init(bool readConfig, bool isMainToolBar_)
 {
@@ -120,15 +120,18 @@ void ZToolBarPrivate::init(bool readConfig, bool isMainToolBar_)
     q->toggleViewAction()->setEnabled(ZAuthorized::authorizeAction(QStringLiteral("options_show_toolbar")));
     QObject::connect(q, &QToolBar::movableChanged, q, &ZToolBar::slotMovableChanged);
     q->setAcceptDrops(true);
-    QObject::connect(ZIconLoader::global(), &ZIconLoader::iconLoaderSettingsChanged, q, &ZToolBar::slotAppearanceChanged);
+    QObject::connect(
+        ZIconLoader::global(), &ZIconLoader::iconLoaderSettingsChanged, q, &ZToolBar::slotAppearanceChanged);
 }
 
 void ZToolBarPrivate::loadDefaultSettings()
 {
-    iconSizeSettings.setValue(LayeredSetting::DefaultLevel, ZIconLoader::global()->currentSize(isMainToolBar ? ZIconLoader::MainToolbar : ZIconLoader::Toolbar));
+    iconSizeSettings.setValue(LayeredSetting::DefaultLevel,
+        ZIconLoader::global()->currentSize(isMainToolBar ? ZIconLoader::MainToolbar : ZIconLoader::Toolbar));
 
     const ZConfigGroup cg(applicationConfig(), QStringLiteral("Toolbar style"));
-    const QString key = isMainToolBar ? QStringLiteral("ToolButtonStyle") : QStringLiteral("ToolButtonStyleOtherToolbars");
+    const QString key
+        = isMainToolBar ? QStringLiteral("ToolButtonStyle") : QStringLiteral("ToolButtonStyleOtherToolbars");
     const QString style = cg.readEntry(key, QStringLiteral("TextBesideIcon"));
     toolButtonStyleSettings.setValue(LayeredSetting::DefaultLevel, VeskoPrivate::toolButtonStyleFromString(style));
 }
@@ -218,7 +221,8 @@ ZToolBar::ZToolBar(const QString &objectName, QWidget *parent, bool readConfig)
     }
 }
 
-ZToolBar::ZToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolBarArea area, bool newLine, bool isMainToolBar, bool readConfig)
+ZToolBar::ZToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolBarArea area, bool newLine,
+    bool isMainToolBar, bool readConfig)
     : QToolBar(parent)
     , d_ptr(new ZToolBarPrivate(this))
 {
@@ -295,7 +299,7 @@ void ZToolBar::applySettings(const ZConfigGroup &cg)
     }
     if (cg.hasKey(keyToolButtonStyle)) {
         d->toolButtonStyleSettings.setValue(LayeredSetting::UserLevel,
-                                            VeskoPrivate::toolButtonStyleFromString(cg.readEntry(keyToolButtonStyle, QString())));
+            VeskoPrivate::toolButtonStyleFromString(cg.readEntry(keyToolButtonStyle, QString())));
     }
     d->applyCurrentSettings();
 }
@@ -339,7 +343,8 @@ void ZToolBar::loadState(const QDomElement &element)
         if (!textElement.isNull()) {
             QByteArray domain = textElement.attribute(QStringLiteral("translationDomain")).toUtf8();
             if (domain.isEmpty()) {
-                domain = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
+                domain
+                    = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
                 if (domain.isEmpty()) {
                     domain = ZLocalizedString::applicationDomain();
                 }
@@ -347,8 +352,9 @@ void ZToolBar::loadState(const QDomElement &element)
             const QByteArray text = textElement.text().toUtf8();
             const QByteArray context = textElement.attribute(QStringLiteral("context")).toUtf8();
             if (!text.isEmpty()) {
-                title = context.isEmpty() ? zi18nd(domain.constData(), text.constData()).toString()
-                                          : zi18ndc(domain.constData(), context.constData(), text.constData()).toString();
+                title = context.isEmpty()
+                    ? zi18nd(domain.constData(), text.constData()).toString()
+                    : zi18ndc(domain.constData(), context.constData(), text.constData()).toString();
             }
         } else {
             title = element.attribute(QStringLiteral("name"));
@@ -368,7 +374,8 @@ void ZToolBar::loadState(const QDomElement &element)
         }
         const QString styleDefault = element.attribute(QStringLiteral("toolButtonStyleDefault"));
         if (!styleDefault.isEmpty()) {
-            d->toolButtonStyleSettings.setValue(LayeredSetting::DocumentLevel, VeskoPrivate::toolButtonStyleFromString(styleDefault));
+            d->toolButtonStyleSettings.setValue(
+                LayeredSetting::DocumentLevel, VeskoPrivate::toolButtonStyleFromString(styleDefault));
         }
     } else if (element.attribute(QStringLiteral("newline")).toLower() == QLatin1String("true")) {
         mw->insertToolBarBreak(this);
@@ -405,7 +412,8 @@ void ZToolBar::saveState(QDomElement &element) const
     element.setAttribute(QStringLiteral("tempXml"), QStringLiteral("true"));
     element.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
     const ZMainWindow *mw = mainWindow();
-    element.setAttribute(QStringLiteral("position"), mw ? VeskoPrivate::toolBarAreaToString(mw->toolBarArea(const_cast<ZToolBar *>(this))) : QStringLiteral("none"));
+    element.setAttribute(QStringLiteral("position"),
+        mw ? VeskoPrivate::toolBarAreaToString(mw->toolBarArea(const_cast<ZToolBar *>(this))) : QStringLiteral("none"));
     element.setAttribute(QStringLiteral("hidden"), isHidden() ? QStringLiteral("true") : QStringLiteral("false"));
 
     const int size = iconSize().width();
@@ -426,7 +434,8 @@ void ZToolBar::saveState(QDomElement &element) const
     }
     const int documentStyle = d->toolButtonStyleSettings.value(LayeredSetting::DocumentLevel);
     if (documentStyle != LayeredSetting::unset) {
-        element.setAttribute(QStringLiteral("toolButtonStyleDefault"), VeskoPrivate::toolButtonStyleToString(documentStyle));
+        element.setAttribute(
+            QStringLiteral("toolButtonStyleDefault"), VeskoPrivate::toolButtonStyleToString(documentStyle));
     }
 }
 
@@ -462,9 +471,7 @@ bool ZToolBar::toolBarsEditable()
     return ZToolBarPrivate::s_toolBarsEditable;
 }
 
-void ZToolBar::emitToolbarStyleChanged()
-{
-}
+void ZToolBar::emitToolbarStyleChanged() { }
 
 bool ZToolBar::eventFilter(QObject *watched, QEvent *event)
 {
@@ -534,7 +541,8 @@ void ZToolBar::actionEvent(QActionEvent *event)
         if (QWidget *widget = widgetForAction(event->action())) {
             d->watchWidget(widget);
             const bool mayGrow = widget->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
-            const bool verticalTextBeside = orientation() == Qt::Vertical && toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+            const bool verticalTextBeside
+                = orientation() == Qt::Vertical && toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
             if (!mayGrow && !verticalTextBeside) {
                 const int index = layout()->indexOf(widget);
                 if (index != -1) {

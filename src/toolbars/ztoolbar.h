@@ -58,12 +58,8 @@ public:
      * Creates a toolbar named @p objectName and places it in @p area of its
      * ZMainWindow parent; with @p newLine it starts a row of its own.
      */
-    ZToolBar(const QString &objectName,
-             QMainWindow *parent,
-             Qt::ToolBarArea area,
-             bool newLine = false,
-             bool isMainToolBar = false,
-             bool readConfig = true);
+    ZToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolBarArea area, bool newLine = false,
+        bool isMainToolBar = false, bool readConfig = true);
 
     ~ZToolBar() override;
 

@@ -22,14 +22,8 @@ public:
     };
     static constexpr int unset = -1;
 
-    int value(Level level) const
-    {
-        return m_values[level];
-    }
-    void setValue(Level level, int value)
-    {
-        m_values[level] = value;
-    }
+    int value(Level level) const { return m_values[level]; }
+    void setValue(Level level, int value) { m_values[level] = value; }
     /// The value of the highest level that is set, or unset.
     int currentValue() const
     {
@@ -59,15 +53,14 @@ QString toolButtonStyleToString(int style);
 QString toolBarAreaToString(Qt::ToolBarArea area);
 /// The area for @p text; false for "none", which leaves the toolbar where it is.
 bool toolBarAreaFromString(const QString &text, Qt::ToolBarArea *area);
-}
+} // namespace VeskoPrivate
 
 class ZToolBarPrivate
 {
 public:
     explicit ZToolBarPrivate(ZToolBar *q)
         : q_ptr(q)
-    {
-    }
+    { }
 
     void init(bool readConfig, bool isMainToolBar);
     void loadDefaultSettings();

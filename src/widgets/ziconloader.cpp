@@ -11,7 +11,8 @@
 
 namespace
 {
-struct GroupInfo {
+struct GroupInfo
+{
     const char *configGroup;
     int defaultSize;
 };
@@ -28,11 +29,12 @@ const GroupInfo groupInfo[ZIconLoader::LastGroup] = {
 
 // a stored size outside this range is a typo or a corrupt file, not a choice
 constexpr int maxIconSize = 1024;
-}
+} // namespace
 
 void ZIconLoaderPrivate::readSettings()
 {
-    ZSharedConfig::Ptr config = ZSharedConfig::openConfig(QString(), ZConfig::FullConfig, QStandardPaths::GenericConfigLocation);
+    ZSharedConfig::Ptr config
+        = ZSharedConfig::openConfig(QString(), ZConfig::FullConfig, QStandardPaths::GenericConfigLocation);
     for (int group = ZIconLoader::FirstGroup; group < ZIconLoader::LastGroup; ++group) {
         const ZConfigGroup cg(config, groupInfo[group].configGroup);
         const int size = cg.readEntry("Size", groupInfo[group].defaultSize);

@@ -28,17 +28,7 @@ class ZVELM_EXPORT ZIconLoader : public QObject
 
 public:
     /// Where icons are shown.
-    enum Group {
-        NoGroup = -1,
-        Desktop = 0,
-        FirstGroup = 0,
-        Toolbar,
-        MainToolbar,
-        Small,
-        Panel,
-        Dialog,
-        LastGroup
-    };
+    enum Group { NoGroup = -1, Desktop = 0, FirstGroup = 0, Toolbar, MainToolbar, Small, Panel, Dialog, LastGroup };
     Q_ENUM(Group)
 
     explicit ZIconLoader(QObject *parent = nullptr);

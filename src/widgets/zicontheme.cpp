@@ -57,18 +57,19 @@ QList<int> parseSizeList(const QString &list)
     }
     return sizes;
 }
-}
+} // namespace VeskoPrivate
 
 namespace
 {
-const char *const groupSizeKeys[] = {"DesktopSizes", "ToolbarSizes", "MainToolbarSizes", "SmallSizes", "PanelSizes", "DialogSizes"};
+const char *const groupSizeKeys[]
+    = {"DesktopSizes", "ToolbarSizes", "MainToolbarSizes", "SmallSizes", "PanelSizes", "DialogSizes"};
 
 void sortUnique(QList<int> &sizes)
 {
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
 }
-}
+} // namespace
 
 ZIconTheme::ZIconTheme(const QString &name)
     : d(new ZIconThemePrivate)
@@ -99,7 +100,8 @@ ZIconTheme::ZIconTheme(const QString &name)
             d->groupSizes[group] = VeskoPrivate::parseSizeList(theme->value(QString::fromLatin1(groupSizeKeys[group])));
             sortUnique(d->groupSizes[group]);
         }
-        const QStringList dirs = theme->value(QStringLiteral("Directories")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList dirs
+            = theme->value(QStringLiteral("Directories")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &subDir : dirs) {
             const auto entries = sections.constFind(subDir.trimmed());
             if (entries == sections.constEnd()) {

@@ -19,7 +19,7 @@ IniSections parseIniText(const QByteArray &text);
 
 /// Positive integers of a comma separated list; anything else is dropped.
 QList<int> parseSizeList(const QString &list);
-}
+} // namespace VeskoPrivate
 
 class ZIconThemePrivate
 {

@@ -5,9 +5,7 @@ void ZToggleActionPrivate::init(ZToggleAction *q)
 {
     q_ptr = q;
     q->setCheckable(true);
-    QObject::connect(q, &QAction::toggled, q, [q](bool checked) {
-        q->slotToggled(checked);
-    });
+    QObject::connect(q, &QAction::toggled, q, [q](bool checked) { q->slotToggled(checked); });
 }
 
 void ZToggleActionPrivate::updateText(bool checked)
