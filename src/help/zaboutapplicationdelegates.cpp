@@ -11,12 +11,12 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
-#include <QtMath>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QtMath>
 
 namespace VeskoPrivate
 {
@@ -71,7 +71,7 @@ int richTextHeight(const QString &text, int width, const QFont &font)
     document.setTextWidth(qMax(1, width));
     return qMin(9998, qCeil(document.size().height()));
 }
-}
+} // namespace
 
 ZAboutApplicationListView::ZAboutApplicationListView(QWidget *parent)
     : QListView(parent)
@@ -99,8 +99,7 @@ void ZAboutApplicationListView::wheelEvent(QWheelEvent *e)
 
 ZAboutApplicationPersonListDelegate::ZAboutApplicationPersonListDelegate(QAbstractItemView *itemView, QObject *parent)
     : ZWidgetItemDelegate(itemView, parent)
-{
-}
+{ }
 
 QString ZAboutApplicationPersonListDelegate::buildLabelText(const ZAboutApplicationPersonProfile &profile)
 {
@@ -119,14 +118,14 @@ bool ZAboutApplicationPersonListDelegate::showPhotos(const QModelIndex &index) c
     return model && model->showRemoteAvatars() && model->hasAvatarArrived();
 }
 
-int ZAboutApplicationPersonListDelegate::heightForString(const QString &string, int lineWidth,
-                                                         const QStyleOptionViewItem &option) const
+int ZAboutApplicationPersonListDelegate::heightForString(
+    const QString &string, int lineWidth, const QStyleOptionViewItem &option) const
 {
     return richTextHeight(string, lineWidth, option.font);
 }
 
-QRect ZAboutApplicationPersonListDelegate::widgetsRect(const QStyleOptionViewItem &option,
-                                                       const QModelIndex &index) const
+QRect ZAboutApplicationPersonListDelegate::widgetsRect(
+    const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int f = option.fontMetrics.height();
     const int m = f / 2;
@@ -135,8 +134,7 @@ QRect ZAboutApplicationPersonListDelegate::widgetsRect(const QStyleOptionViewIte
     return QRect(option.rect.left() + left, option.rect.top() + f / 4, qMax(1, width - left - m), 0);
 }
 
-QSize ZAboutApplicationPersonListDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                                    const QModelIndex &index) const
+QSize ZAboutApplicationPersonListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int f = option.fontMetrics.height();
     const int m = f / 2;
@@ -146,8 +144,8 @@ QSize ZAboutApplicationPersonListDelegate::sizeHint(const QStyleOptionViewItem &
     return QSize(7 * f, qMax(textHeight, 2 * m + AvatarSize));
 }
 
-void ZAboutApplicationPersonListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                                const QModelIndex &index) const
+void ZAboutApplicationPersonListDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QWidget *widget = option.widget ? option.widget : itemView();
     QStyle *style = widget ? widget->style() : QApplication::style();
@@ -172,7 +170,7 @@ void ZAboutApplicationPersonListDelegate::paint(QPainter *painter, const QStyleO
     }
     const QSize size = pixmap.size() / pixmap.devicePixelRatio();
     const QPoint topLeft(option.rect.left() + 5 + (AvatarSize - size.width()) / 2,
-                         option.rect.top() + (option.rect.height() - size.height()) / 2);
+        option.rect.top() + (option.rect.height() - size.height()) / 2);
     painter->drawPixmap(QRect(topLeft, size), pixmap);
     const QPixmap frame(QStringLiteral(":/zvelm5/thumb_frame.png"));
     if (!frame.isNull()) {
@@ -194,9 +192,8 @@ QList<QWidget *> ZAboutApplicationPersonListDelegate::createItemWidgets(const QM
     return {label, toolBar};
 }
 
-void ZAboutApplicationPersonListDelegate::updateItemWidgets(const QList<QWidget *> &widgets,
-                                                            const QStyleOptionViewItem &option,
-                                                            const QPersistentModelIndex &index) const
+void ZAboutApplicationPersonListDelegate::updateItemWidgets(
+    const QList<QWidget *> &widgets, const QStyleOptionViewItem &option, const QPersistentModelIndex &index) const
 {
     if (widgets.size() < 2 || !index.isValid()) {
         return;
@@ -216,10 +213,10 @@ void ZAboutApplicationPersonListDelegate::updateItemWidgets(const QList<QWidget 
         QAction *mail = actions.at(0);
         mail->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
         mail->setText(zi18ndc("zvelm5", "Action to send an email to a contributor", "Email contributor").toString());
-        mail->setToolTip(zi18ndc("zvelm5", "@info:tooltip Action to send an email to a contributor",
-                                 "Email contributor\n%1")
-                             .subs(profile.email())
-                             .toString());
+        mail->setToolTip(
+            zi18ndc("zvelm5", "@info:tooltip Action to send an email to a contributor", "Email contributor\n%1")
+                .subs(profile.email())
+                .toString());
         mail->setData(QString(QStringLiteral("mailto:") + profile.email()));
         mail->setVisible(!profile.email().isEmpty());
 
@@ -254,11 +251,10 @@ void ZAboutApplicationPersonListDelegate::launchUrl(QAction *action) const
     openActionUrl(action);
 }
 
-ZAboutApplicationComponentListDelegate::ZAboutApplicationComponentListDelegate(QAbstractItemView *itemView,
-                                                                               QObject *parent)
+ZAboutApplicationComponentListDelegate::ZAboutApplicationComponentListDelegate(
+    QAbstractItemView *itemView, QObject *parent)
     : ZWidgetItemDelegate(itemView, parent)
-{
-}
+{ }
 
 QString ZAboutApplicationComponentListDelegate::buildLabelText(const ZAboutApplicationComponentProfile &profile)
 {
@@ -281,14 +277,14 @@ QString ZAboutApplicationComponentListDelegate::buildLabelText(const ZAboutAppli
     return text;
 }
 
-int ZAboutApplicationComponentListDelegate::heightForString(const QString &string, int lineWidth,
-                                                            const QStyleOptionViewItem &option) const
+int ZAboutApplicationComponentListDelegate::heightForString(
+    const QString &string, int lineWidth, const QStyleOptionViewItem &option) const
 {
     return richTextHeight(string, lineWidth, option.font);
 }
 
-QRect ZAboutApplicationComponentListDelegate::widgetsRect(const QStyleOptionViewItem &option,
-                                                          const QModelIndex &index) const
+QRect ZAboutApplicationComponentListDelegate::widgetsRect(
+    const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     Q_UNUSED(index)
     const int f = option.fontMetrics.height();
@@ -297,8 +293,8 @@ QRect ZAboutApplicationComponentListDelegate::widgetsRect(const QStyleOptionView
     return QRect(option.rect.left() + m, option.rect.top() + f / 4, qMax(1, width - 2 * m), 0);
 }
 
-QSize ZAboutApplicationComponentListDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                                       const QModelIndex &index) const
+QSize ZAboutApplicationComponentListDelegate::sizeHint(
+    const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int f = option.fontMetrics.height();
     const int m = f / 2;
@@ -308,8 +304,8 @@ QSize ZAboutApplicationComponentListDelegate::sizeHint(const QStyleOptionViewIte
     return QSize(7 * f, qMax(textHeight, 2 * m));
 }
 
-void ZAboutApplicationComponentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                                   const QModelIndex &index) const
+void ZAboutApplicationComponentListDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     Q_UNUSED(index)
     const QWidget *widget = option.widget ? option.widget : itemView();
@@ -337,9 +333,8 @@ QList<QWidget *> ZAboutApplicationComponentListDelegate::createItemWidgets(const
     return {label, toolBar};
 }
 
-void ZAboutApplicationComponentListDelegate::updateItemWidgets(const QList<QWidget *> &widgets,
-                                                               const QStyleOptionViewItem &option,
-                                                               const QPersistentModelIndex &index) const
+void ZAboutApplicationComponentListDelegate::updateItemWidgets(
+    const QList<QWidget *> &widgets, const QStyleOptionViewItem &option, const QPersistentModelIndex &index) const
 {
     if (widgets.size() < 2 || !index.isValid()) {
         return;
@@ -375,4 +370,4 @@ void ZAboutApplicationComponentListDelegate::launchUrl(QAction *action) const
 {
     openActionUrl(action);
 }
-}
+} // namespace VeskoPrivate

@@ -44,7 +44,7 @@ public:
 protected:
     QList<QWidget *> createItemWidgets(const QModelIndex &index) const override;
     void updateItemWidgets(const QList<QWidget *> &widgets, const QStyleOptionViewItem &option,
-                           const QPersistentModelIndex &index) const override;
+        const QPersistentModelIndex &index) const override;
 
 private Q_SLOTS:
     void launchUrl(QAction *action) const;
@@ -71,7 +71,7 @@ public:
 protected:
     QList<QWidget *> createItemWidgets(const QModelIndex &index) const override;
     void updateItemWidgets(const QList<QWidget *> &widgets, const QStyleOptionViewItem &option,
-                           const QPersistentModelIndex &index) const override;
+        const QPersistentModelIndex &index) const override;
 
 private Q_SLOTS:
     void launchUrl(QAction *action) const;
@@ -80,6 +80,6 @@ private:
     int heightForString(const QString &string, int lineWidth, const QStyleOptionViewItem &option) const;
     QRect widgetsRect(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 };
-}
+} // namespace VeskoPrivate
 
 #endif

@@ -17,8 +17,7 @@ using VeskoPrivate::ZAbstractAboutDialogPrivate;
 
 ZAboutApplicationDialog::ZAboutApplicationDialog(const ZAboutData &aboutData, QWidget *parent)
     : ZAboutApplicationDialog(aboutData, NoOptions, parent)
-{
-}
+{ }
 
 ZAboutApplicationDialog::ZAboutApplicationDialog(const ZAboutData &aboutData, Options opts, QWidget *parent)
     : QDialog(parent)
@@ -54,9 +53,8 @@ void ZAboutApplicationDialogPrivate::init(ZAboutApplicationDialog::Options opt)
     auto *tabWidget = new QTabWidget(q);
     tabWidget->setUsesScrollButtons(false);
 
-    QWidget *aboutWidget = ZAbstractAboutDialogPrivate::createAboutWidget(
-        aboutData.shortDescription(), aboutData.otherText(), aboutData.copyrightStatement(), aboutData.homepage(),
-        aboutData.licenses(), q);
+    QWidget *aboutWidget = ZAbstractAboutDialogPrivate::createAboutWidget(aboutData.shortDescription(),
+        aboutData.otherText(), aboutData.copyrightStatement(), aboutData.homepage(), aboutData.licenses(), q);
     tabWidget->addTab(aboutWidget, zi18ndc("zvelm5", "@title:tab", "About").toString());
 
     if (!(opt & ZAboutApplicationDialog::HideLibraries)) {
@@ -66,11 +64,10 @@ void ZAboutApplicationDialogPrivate::init(ZAboutApplicationDialog::Options opt)
 
     const auto authorCount = aboutData.authors().count();
     if (authorCount) {
-        QWidget *authorWidget = ZAbstractAboutDialogPrivate::createAuthorsWidget(
-            aboutData.authors(), aboutData.customAuthorTextEnabled(), aboutData.customAuthorRichText(),
-            aboutData.bugAddress(), q);
-        tabWidget->addTab(authorWidget,
-                          zi18ndcp("zvelm5", "@title:tab", "Author", "Authors").subs(authorCount).toString());
+        QWidget *authorWidget = ZAbstractAboutDialogPrivate::createAuthorsWidget(aboutData.authors(),
+            aboutData.customAuthorTextEnabled(), aboutData.customAuthorRichText(), aboutData.bugAddress(), q);
+        tabWidget->addTab(
+            authorWidget, zi18ndcp("zvelm5", "@title:tab", "Author", "Authors").subs(authorCount).toString());
     }
 
     if (!aboutData.credits().isEmpty()) {

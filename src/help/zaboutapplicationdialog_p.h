@@ -12,8 +12,7 @@ public:
     ZAboutApplicationDialogPrivate(const ZAboutData &aboutData, ZAboutApplicationDialog *parent)
         : q(parent)
         , aboutData(aboutData)
-    {
-    }
+    { }
 
     void init(ZAboutApplicationDialog::Options opt);
 

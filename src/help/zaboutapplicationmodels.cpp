@@ -39,7 +39,7 @@ bool checkRow(const QModelIndex &index, int rows)
     }
     return true;
 }
-}
+} // namespace
 
 ZAboutApplicationPersonModel::ZAboutApplicationPersonModel(const QList<ZAboutPerson> &personList, QObject *parent)
     : QAbstractListModel(parent)
@@ -48,16 +48,17 @@ ZAboutApplicationPersonModel::ZAboutApplicationPersonModel(const QList<ZAboutPer
 {
     m_networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     for (const ZAboutPerson &person : personList) {
-        ZAboutApplicationPersonProfile profile(person.name(), person.task(), person.emailAddress(),
-                                               person.ocsUsername(), QUrl(person.webAddress()));
+        ZAboutApplicationPersonProfile profile(
+            person.name(), person.task(), person.emailAddress(), person.ocsUsername(), QUrl(person.webAddress()));
         if (!person.ocsUsername().isEmpty()) {
-            profile.setOcsProfileUrl(avatarServiceUrl(QStringLiteral("/u"), person.ocsUsername()).toString(QUrl::FullyEncoded));
+            profile.setOcsProfileUrl(
+                avatarServiceUrl(QStringLiteral("/u"), person.ocsUsername()).toString(QUrl::FullyEncoded));
             m_hasAnyAvatars = true;
         }
         m_profileList.append(profile);
     }
     connect(this, &ZAboutApplicationPersonModel::showRemoteAvatarsChanged, this,
-            &ZAboutApplicationPersonModel::fetchOrAbortAvatars);
+        &ZAboutApplicationPersonModel::fetchOrAbortAvatars);
 }
 
 ZAboutApplicationPersonModel::~ZAboutApplicationPersonModel()
@@ -168,15 +169,14 @@ void ZAboutApplicationPersonModel::onAvatarJobFinished()
     Q_EMIT dataChanged(index(row), index(row));
 }
 
-ZAboutApplicationComponentModel::ZAboutApplicationComponentModel(const QList<ZAboutComponent> &componentList,
-                                                                 QObject *parent)
+ZAboutApplicationComponentModel::ZAboutApplicationComponentModel(
+    const QList<ZAboutComponent> &componentList, QObject *parent)
     : QAbstractListModel(parent)
     , m_componentList(componentList)
 {
     for (const ZAboutComponent &component : componentList) {
         m_profileList.append(ZAboutApplicationComponentProfile(component.name(), component.description(),
-                                                               component.version(), component.webAddress(),
-                                                               component.license()));
+            component.version(), component.webAddress(), component.license()));
     }
 }
 
@@ -203,4 +203,4 @@ Qt::ItemFlags ZAboutApplicationComponentModel::flags(const QModelIndex &index) c
     }
     return QAbstractListModel::flags(index) | Qt::ItemIsSelectable;
 }
-}
+} // namespace VeskoPrivate

@@ -20,14 +20,13 @@ class ZAboutApplicationPersonProfile
 public:
     ZAboutApplicationPersonProfile() = default;
     ZAboutApplicationPersonProfile(const QString &name, const QString &task, const QString &email,
-                                   const QString &ocsUsername, const QUrl &homepage)
+        const QString &ocsUsername, const QUrl &homepage)
         : m_name(name)
         , m_task(task)
         , m_email(email)
         , m_ocsUsername(ocsUsername)
         , m_homepage(homepage)
-    {
-    }
+    { }
 
     QString name() const { return m_name; }
     QString task() const { return m_task; }
@@ -56,14 +55,13 @@ class ZAboutApplicationComponentProfile
 public:
     ZAboutApplicationComponentProfile() = default;
     ZAboutApplicationComponentProfile(const QString &name, const QString &description, const QString &version,
-                                      const QString &webAddress, const ZAboutLicense &license)
+        const QString &webAddress, const ZAboutLicense &license)
         : m_name(name)
         , m_description(description)
         , m_version(version)
         , m_webAddress(webAddress)
         , m_license(license)
-    {
-    }
+    { }
 
     QString name() const { return m_name; }
     QString description() const { return m_description; }
@@ -141,7 +139,7 @@ private:
     QList<ZAboutComponent> m_componentList;
     QList<ZAboutApplicationComponentProfile> m_profileList;
 };
-}
+} // namespace VeskoPrivate
 
 Q_DECLARE_METATYPE(VeskoPrivate::ZAboutApplicationPersonProfile)
 Q_DECLARE_METATYPE(VeskoPrivate::ZAboutApplicationComponentProfile)

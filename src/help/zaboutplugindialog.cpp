@@ -14,8 +14,7 @@ using VeskoPrivate::ZAbstractAboutDialogPrivate;
 
 ZAboutPluginDialog::ZAboutPluginDialog(const ZPluginMetaData &pluginMetaData, QWidget *parent)
     : ZAboutPluginDialog(pluginMetaData, NoOptions, parent)
-{
-}
+{ }
 
 ZAboutPluginDialog::ZAboutPluginDialog(const ZPluginMetaData &pluginMetaData, Options options, QWidget *parent)
     : QDialog(parent)
@@ -29,25 +28,26 @@ void ZAboutPluginDialogPrivate::init(ZAboutPluginDialog::Options options)
 {
     q->setWindowTitle(zi18ndc("zvelm5", "@title:window", "About %1").subs(pluginMetaData.name()).toString());
 
-    const QIcon pluginIcon = !pluginMetaData.iconName().isEmpty() ? QIcon::fromTheme(pluginMetaData.iconName())
-                                                                 : qApp->windowIcon();
-    QWidget *titleWidget = ZAbstractAboutDialogPrivate::createTitleWidget(pluginIcon, pluginMetaData.name(),
-                                                                          pluginMetaData.version(), q);
+    const QIcon pluginIcon
+        = !pluginMetaData.iconName().isEmpty() ? QIcon::fromTheme(pluginMetaData.iconName()) : qApp->windowIcon();
+    QWidget *titleWidget = ZAbstractAboutDialogPrivate::createTitleWidget(
+        pluginIcon, pluginMetaData.name(), pluginMetaData.version(), q);
 
     auto *tabWidget = new QTabWidget(q);
     tabWidget->setUsesScrollButtons(false);
 
-    QWidget *aboutWidget = ZAbstractAboutDialogPrivate::createAboutWidget(
-        pluginMetaData.description(), pluginMetaData.extraInformation(), pluginMetaData.copyrightText(),
-        pluginMetaData.website(), {pluginLicense}, q);
+    QWidget *aboutWidget = ZAbstractAboutDialogPrivate::createAboutWidget(pluginMetaData.description(),
+        pluginMetaData.extraInformation(), pluginMetaData.copyrightText(), pluginMetaData.website(), {pluginLicense},
+        q);
     tabWidget->addTab(aboutWidget, zi18ndc("zvelm5", "@title:tab", "About").toString());
 
     const QList<ZAboutPerson> authors = pluginMetaData.authors();
     if (!authors.isEmpty()) {
         // plug-ins have no bug address of their own: point at the tracker
-        QWidget *authorWidget = ZAbstractAboutDialogPrivate::createAuthorsWidget(authors, false, QString(), QString(), q);
-        tabWidget->addTab(authorWidget,
-                          zi18ndcp("zvelm5", "@title:tab", "Author", "Authors").subs(authors.count()).toString());
+        QWidget *authorWidget
+            = ZAbstractAboutDialogPrivate::createAuthorsWidget(authors, false, QString(), QString(), q);
+        tabWidget->addTab(
+            authorWidget, zi18ndcp("zvelm5", "@title:tab", "Author", "Authors").subs(authors.count()).toString());
     }
 
     const QList<ZAboutPerson> otherContributors = pluginMetaData.otherContributors();

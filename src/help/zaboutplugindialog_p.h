@@ -14,8 +14,7 @@ public:
         : q(parent)
         , pluginMetaData(pluginMetaData)
         , pluginLicense(ZAboutLicense::byKeyword(pluginMetaData.license()))
-    {
-    }
+    { }
 
     void init(ZAboutPluginDialog::Options options);
 

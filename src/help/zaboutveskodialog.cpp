@@ -48,7 +48,7 @@ QPixmap illustration(const QSize &size, qreal dpr)
     }
     return pixmap;
 }
-}
+} // namespace
 
 ZAboutVeskoDialog::ZAboutVeskoDialog(QWidget *parent)
     : QDialog(parent)
@@ -58,45 +58,45 @@ ZAboutVeskoDialog::ZAboutVeskoDialog(QWidget *parent)
     auto *titleWidget = new ZTitleWidget(this);
     titleWidget->setText(QStringLiteral("<html><font size=\"5\">%1</font></html>")
                              .arg(zi18nd("zvelm5", "Vesko - Tools that stay out of your way").toString()),
-                         Qt::AlignLeft | Qt::AlignVCenter);
+        Qt::AlignLeft | Qt::AlignVCenter);
     titleWidget->setIconSize(QSize(48, 48));
     titleWidget->setIcon(QIcon::fromTheme(QStringLiteral("vesko")), ZTitleWidget::ImageLeft);
 
     QLabel *about = paragraphLabel(
         zi18nd("zvelm5",
-               "<html><p>Vesko is a community of people who build free desktop software together: "
-               "applications, the libraries beneath them and the care that keeps both working year after "
-               "year. Everything we make is free to use, study, change and share, for "
-               "<a href=\"%1\">reasons we explain here</a>.</p>"
-               "<p>Most of us work on Vesko in our spare time, some with the support of companies, all of us "
-               "because we want good tools to belong to everyone. Anyone who shares that aim is welcome; "
-               "<a href=\"%2\">this page</a> shows where to begin.</p>"
-               "<p>Find news, the applications and the people behind them at <a href=\"%3\">%3</a>.</p></html>")
+            "<html><p>Vesko is a community of people who build free desktop software together: "
+            "applications, the libraries beneath them and the care that keeps both working year after "
+            "year. Everything we make is free to use, study, change and share, for "
+            "<a href=\"%1\">reasons we explain here</a>.</p>"
+            "<p>Most of us work on Vesko in our spare time, some with the support of companies, all of us "
+            "because we want good tools to belong to everyone. Anyone who shares that aim is welcome; "
+            "<a href=\"%2\">this page</a> shows where to begin.</p>"
+            "<p>Find news, the applications and the people behind them at <a href=\"%3\">%3</a>.</p></html>")
             .subs(link(HelpAddresses::philosophyPage()))
             .subs(link(HelpAddresses::getInvolvedPage()))
             .subs(link(HelpAddresses::communityHomepage()))
             .toString(),
         this);
 
-    QLabel *report = paragraphLabel(
-        zi18nd("zvelm5",
-               "<html><p>Software improves when the people who use it say what goes wrong. Every report "
-               "is read, and a clear one is often fixed within days.</p>"
-               "<p>Vesko keeps its reports in a public bug tracker at <a href=\"%1\">%1</a>. The "
-               "\"Report Bug...\" entry of the Help menu opens it with the application and its version "
-               "already filled in.</p>"
-               "<p>Ideas are welcome there as well: file them with the severity \"Wishlist\".</p></html>")
-            .subs(HelpAddresses::bugTrackerBase())
-            .toString(),
-        this);
+    QLabel *report
+        = paragraphLabel(zi18nd("zvelm5",
+                             "<html><p>Software improves when the people who use it say what goes wrong. Every report "
+                             "is read, and a clear one is often fixed within days.</p>"
+                             "<p>Vesko keeps its reports in a public bug tracker at <a href=\"%1\">%1</a>. The "
+                             "\"Report Bug...\" entry of the Help menu opens it with the application and its version "
+                             "already filled in.</p>"
+                             "<p>Ideas are welcome there as well: file them with the severity \"Wishlist\".</p></html>")
+                             .subs(HelpAddresses::bugTrackerBase())
+                             .toString(),
+            this);
 
     QLabel *join = paragraphLabel(
         zi18nd("zvelm5",
-               "<html><p>You do not need to write code to help Vesko. Translators, designers, writers of "
-               "documentation, testers and people who answer questions from other users are all part of "
-               "the project.</p>"
-               "<p>Visit <a href=\"%1\">%1</a> to find a task that suits you. Programmers will find "
-               "guides and the reference documentation of our libraries at <a href=\"%2\">%2</a>.</p></html>")
+            "<html><p>You do not need to write code to help Vesko. Translators, designers, writers of "
+            "documentation, testers and people who answer questions from other users are all part of "
+            "the project.</p>"
+            "<p>Visit <a href=\"%1\">%1</a> to find a task that suits you. Programmers will find "
+            "guides and the reference documentation of our libraries at <a href=\"%2\">%2</a>.</p></html>")
             .subs(link(HelpAddresses::getInvolvedPage()))
             .subs(link(HelpAddresses::developerDocs()))
             .toString(),
@@ -104,11 +104,11 @@ ZAboutVeskoDialog::ZAboutVeskoDialog(QWidget *parent)
 
     QLabel *support = paragraphLabel(
         zi18nd("zvelm5",
-               "<html><p>Vesko costs nothing to use, but servers, meetings and travel to conferences cost "
-               "money. They are paid for by a non-profit organisation of our members, described at "
-               "<a href=\"%1\">%1</a>.</p>"
-               "<p>If Vesko is useful to you, a donation, however small, keeps it going: "
-               "<a href=\"%2\">%2</a></p></html>")
+            "<html><p>Vesko costs nothing to use, but servers, meetings and travel to conferences cost "
+            "money. They are paid for by a non-profit organisation of our members, described at "
+            "<a href=\"%1\">%1</a>.</p>"
+            "<p>If Vesko is useful to you, a donation, however small, keeps it going: "
+            "<a href=\"%2\">%2</a></p></html>")
             .subs(link(HelpAddresses::organisationSite()))
             .subs(link(HelpAddresses::donationSite().resolved(QUrl(QStringLiteral("/donate")))))
             .toString(),
@@ -141,4 +141,4 @@ ZAboutVeskoDialog::ZAboutVeskoDialog(QWidget *parent)
 }
 
 ZAboutVeskoDialog::~ZAboutVeskoDialog() = default;
-}
+} // namespace VeskoPrivate

@@ -17,6 +17,6 @@ public:
     explicit ZAboutVeskoDialog(QWidget *parent = nullptr);
     ~ZAboutVeskoDialog() override;
 };
-}
+} // namespace VeskoPrivate
 
 #endif

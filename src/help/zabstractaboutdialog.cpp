@@ -29,9 +29,9 @@ QWidget *createAvatarCheckBox(ZAboutApplicationPersonModel *model, QWidget *pare
         zi18ndc("zvelm5", "@info:tooltip", "Enabling this will fetch images from an online location").toString());
     checkBox->setVisible(model->hasAnyAvatars());
     QObject::connect(model, &ZAboutApplicationPersonModel::hasAnyAvatarsChanged, checkBox,
-                     [checkBox, model] { checkBox->setVisible(model->hasAnyAvatars()); });
+        [checkBox, model] { checkBox->setVisible(model->hasAnyAvatars()); });
     QObject::connect(checkBox, &QCheckBox::stateChanged, model,
-                     [model](int state) { model->setShowRemoteAvatars(state != Qt::Unchecked); });
+        [model](int state) { model->setShowRemoteAvatars(state != Qt::Unchecked); });
     return checkBox;
 }
 
@@ -45,25 +45,23 @@ QWidget *createPersonList(const QList<ZAboutPerson> &persons, QWidget *parent, Z
     *modelOut = model;
     return view;
 }
-}
+} // namespace
 
-QWidget *ZAbstractAboutDialogPrivate::createTitleWidget(const QIcon &icon, const QString &displayName,
-                                                        const QString &version, QWidget *parent)
+QWidget *ZAbstractAboutDialogPrivate::createTitleWidget(
+    const QIcon &icon, const QString &displayName, const QString &version, QWidget *parent)
 {
     auto *titleWidget = new ZTitleWidget(parent);
     titleWidget->setIconSize(QSize(48, 48));
     titleWidget->setIcon(icon, ZTitleWidget::ImageLeft);
-    titleWidget->setText(QStringLiteral("<html><font size=\"5\">%1</font><br />%2</html>")
-                             .arg(displayName, zi18ndc("zvelm5", "Version version-number", "Version %1")
-                                                   .subs(version)
-                                                   .toString()),
-                         Qt::AlignLeft | Qt::AlignVCenter);
+    titleWidget->setText(
+        QStringLiteral("<html><font size=\"5\">%1</font><br />%2</html>")
+            .arg(displayName, zi18ndc("zvelm5", "Version version-number", "Version %1").subs(version).toString()),
+        Qt::AlignLeft | Qt::AlignVCenter);
     return titleWidget;
 }
 
 QWidget *ZAbstractAboutDialogPrivate::createAboutWidget(const QString &shortDescription, const QString &otherText,
-                                                        const QString &copyrightStatement, const QString &homepage,
-                                                        const QList<ZAboutLicense> &licenses, QWidget *parent)
+    const QString &copyrightStatement, const QString &homepage, const QList<ZAboutLicense> &licenses, QWidget *parent)
 {
     auto *aboutWidget = new QWidget(parent);
     auto *aboutLayout = new QVBoxLayout(aboutWidget);
@@ -95,9 +93,9 @@ QWidget *ZAbstractAboutDialogPrivate::createAboutWidget(const QString &shortDesc
         auto *showLicenseLabel = new QLabel(aboutWidget);
         showLicenseLabel->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                                       .arg(QString::number(i),
-                                           zi18ndc("zvelm5", "@action:button", "License: %1")
-                                               .subs(license.name(ZAboutLicense::FullName))
-                                               .toString()));
+                                          zi18ndc("zvelm5", "@action:button", "License: %1")
+                                              .subs(license.name(ZAboutLicense::FullName))
+                                              .toString()));
         showLicenseLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
         QObject::connect(showLicenseLabel, &QLabel::linkActivated, aboutWidget, [license, aboutWidget] {
             auto *dialog = new ZLicenseDialog(license, aboutWidget->window());
@@ -109,29 +107,25 @@ QWidget *ZAbstractAboutDialogPrivate::createAboutWidget(const QString &shortDesc
     return aboutWidget;
 }
 
-QWidget *ZAbstractAboutDialogPrivate::createComponentWidget(const QList<ZAboutComponent> &components,
-                                                            QWidget *parent)
+QWidget *ZAbstractAboutDialogPrivate::createComponentWidget(const QList<ZAboutComponent> &components, QWidget *parent)
 {
     auto *componentWidget = new QWidget(parent);
     auto *componentLayout = new QVBoxLayout(componentWidget);
     componentLayout->setContentsMargins(0, 0, 0, 0);
 
     QList<ZAboutComponent> allComponents = components;
-    allComponents.append(ZAboutComponent(zi18nd("zvelm5", "The <em>%1</em> windowing system")
-                                             .subs(QGuiApplication::platformName())
-                                             .toString(),
-                                         QString(), QString(), QString(), ZAboutLicense::Unknown));
+    allComponents.append(ZAboutComponent(
+        zi18nd("zvelm5", "The <em>%1</em> windowing system").subs(QGuiApplication::platformName()).toString(),
+        QString(), QString(), QString(), ZAboutLicense::Unknown));
     allComponents.append(ZAboutComponent(QStringLiteral("Qt"), QString(),
-                                         zi18nd("zvelm5", "%1 (built against %2)")
-                                             .subs(QString::fromLatin1(qVersion()))
-                                             .subs(QStringLiteral(QT_VERSION_STR))
-                                             .toString(),
-                                         VeskoPrivate::HelpAddresses::toolkitHomepage().toString(),
-                                         ZAboutLicense::Unknown));
+        zi18nd("zvelm5", "%1 (built against %2)")
+            .subs(QString::fromLatin1(qVersion()))
+            .subs(QStringLiteral(QT_VERSION_STR))
+            .toString(),
+        VeskoPrivate::HelpAddresses::toolkitHomepage().toString(), ZAboutLicense::Unknown));
     allComponents.append(ZAboutComponent(zi18nd("zvelm5", "Vesko Frameworks").toString(), QString(),
-                                         QStringLiteral(ZVELM_VERSION_STRING),
-                                         VeskoPrivate::HelpAddresses::frameworkHomepage().toString(),
-                                         ZAboutLicense::Unknown));
+        QStringLiteral(ZVELM_VERSION_STRING), VeskoPrivate::HelpAddresses::frameworkHomepage().toString(),
+        ZAboutLicense::Unknown));
 
     auto *view = new ZAboutApplicationListView(componentWidget);
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -143,9 +137,7 @@ QWidget *ZAbstractAboutDialogPrivate::createComponentWidget(const QList<ZAboutCo
 }
 
 QWidget *ZAbstractAboutDialogPrivate::createAuthorsWidget(const QList<ZAboutPerson> &authors,
-                                                          bool customAuthorTextEnabled,
-                                                          const QString &customAuthorRichText,
-                                                          const QString &bugAddress, QWidget *parent)
+    bool customAuthorTextEnabled, const QString &customAuthorRichText, const QString &bugAddress, QWidget *parent)
 {
     auto *authorWidget = new QWidget(parent);
     auto *authorLayout = new QVBoxLayout(authorWidget);
@@ -198,8 +190,7 @@ QWidget *ZAbstractAboutDialogPrivate::createCreditWidget(const QList<ZAboutPerso
     return creditWidget;
 }
 
-QWidget *ZAbstractAboutDialogPrivate::createTranslatorsWidget(const QList<ZAboutPerson> &translators,
-                                                              QWidget *parent)
+QWidget *ZAbstractAboutDialogPrivate::createTranslatorsWidget(const QList<ZAboutPerson> &translators, QWidget *parent)
 {
     auto *translatorWidget = new QWidget(parent);
     auto *translatorLayout = new QVBoxLayout(translatorWidget);
@@ -234,4 +225,4 @@ void ZAbstractAboutDialogPrivate::createForm(QWidget *titleWidget, QWidget *tabW
     mainLayout->addWidget(tabWidget);
     mainLayout->addWidget(buttonBox);
 }
-}
+} // namespace VeskoPrivate

@@ -18,22 +18,21 @@ class ZVELM_EXPORT ZAbstractAboutDialogPrivate
 {
 public:
     /// Icon, name and version.
-    static QWidget *createTitleWidget(const QIcon &icon, const QString &displayName, const QString &version,
-                                      QWidget *parent);
+    static QWidget *createTitleWidget(
+        const QIcon &icon, const QString &displayName, const QString &version, QWidget *parent);
     /// Description, other text, copyright, home page and one link per licence.
     static QWidget *createAboutWidget(const QString &shortDescription, const QString &otherText,
-                                      const QString &copyrightStatement, const QString &homepage,
-                                      const QList<ZAboutLicense> &licenses, QWidget *parent);
+        const QString &copyrightStatement, const QString &homepage, const QList<ZAboutLicense> &licenses,
+        QWidget *parent);
     /// The given components followed by the windowing system, the toolkit and this library.
     static QWidget *createComponentWidget(const QList<ZAboutComponent> &components, QWidget *parent);
     static QWidget *createAuthorsWidget(const QList<ZAboutPerson> &authors, bool customAuthorTextEnabled,
-                                        const QString &customAuthorRichText, const QString &bugAddress,
-                                        QWidget *parent);
+        const QString &customAuthorRichText, const QString &bugAddress, QWidget *parent);
     static QWidget *createCreditWidget(const QList<ZAboutPerson> &credits, QWidget *parent);
     static QWidget *createTranslatorsWidget(const QList<ZAboutPerson> &translators, QWidget *parent);
     /// Title block, tabs and a Close button, laid out in @p dialog.
     static void createForm(QWidget *titleWidget, QWidget *tabWidget, QDialog *dialog);
 };
-}
+} // namespace VeskoPrivate
 
 #endif

@@ -61,7 +61,8 @@ namespace
 {
 constexpr int ProcessTimeout = 30000;
 
-struct Severity {
+struct Severity
+{
     const char *key;
     const char *label;
 };
@@ -84,7 +85,7 @@ QString loginName()
     }
     return qEnvironmentVariable("USER");
 }
-}
+} // namespace
 
 QString ZBugReportPrivate::libraryVersionLine()
 {
@@ -94,16 +95,17 @@ QString ZBugReportPrivate::libraryVersionLine()
 QString ZBugReportPrivate::osDescription()
 {
     if (QSysInfo::productVersion() == QLatin1String("unknown")) {
-        return zi18ndc("zvelm5", "%1 is the operating system name, e.g. 'Fedora Linux', %2 is the CPU architecture, e.g. 'x86_64'",
-                       "%1 (%2)")
+        return zi18ndc("zvelm5",
+            "%1 is the operating system name, e.g. 'Fedora Linux', %2 is the CPU architecture, e.g. 'x86_64'",
+            "%1 (%2)")
             .subs(QSysInfo::prettyProductName())
             .subs(QSysInfo::currentCpuArchitecture())
             .toString();
     }
     return zi18ndc("zvelm5",
-                   "%1 is the operating system name, e.g. 'Fedora Linux', %2 is the operating system version, e.g. "
-                   "'35', %3 is the CPU architecture, e.g. 'x86_64'",
-                   "%1 %2 (%3)")
+        "%1 is the operating system name, e.g. 'Fedora Linux', %2 is the operating system version, e.g. "
+        "'35', %3 is the CPU architecture, e.g. 'x86_64'",
+        "%1 %2 (%3)")
         .subs(QSysInfo::prettyProductName())
         .subs(QSysInfo::productVersion())
         .subs(QSysInfo::currentCpuArchitecture())
@@ -151,8 +153,9 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
     int row = 0;
     if (d->bugDestination == ZBugReportPrivate::CustomEmail) {
         // From
-        QString qwtstr = zi18nd("zvelm5", "Your email address. If incorrect, use the Configure Email button to change it")
-                             .toString();
+        QString qwtstr
+            = zi18nd("zvelm5", "Your email address. If incorrect, use the Configure Email button to change it")
+                  .toString();
         auto *tmpLabel = new QLabel(zi18ndc("zvelm5", "Email sender address", "From:").toString(), this);
         glay->addWidget(tmpLabel, row, 0);
         tmpLabel->setWhatsThis(qwtstr);
@@ -162,7 +165,8 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
         d->m_from->setWhatsThis(qwtstr);
 
         // Configure email button
-        d->m_configureEmail = new QPushButton(zi18ndc("zvelm5", "@action:button", "Configure Email...").toString(), this);
+        d->m_configureEmail
+            = new QPushButton(zi18ndc("zvelm5", "@action:button", "Configure Email...").toString(), this);
         connect(d->m_configureEmail, &QPushButton::clicked, this, [d] { d->slotConfigureEmail(); });
         glay->addWidget(d->m_configureEmail, 0, 2, 3, 1, Qt::AlignTop | Qt::AlignRight);
 
@@ -178,18 +182,18 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
         tmpLabel->setWhatsThis(qwtstr);
 
         ZGuiItem::assign(d->m_buttonBox->button(QDialogButtonBox::Ok),
-                         ZGuiItem(zi18ndc("zvelm5", "@action:button", "&Send").toString(), QStringLiteral("mail-send"),
-                                  zi18ndc("zvelm5", "@info:tooltip", "Send bug report.").toString(),
-                                  zi18ndc("zvelm5", "@info:whatsthis", "Send this bug report to %1.")
-                                      .subs(d->m_aboutData.bugAddress())
-                                      .toString()));
+            ZGuiItem(zi18ndc("zvelm5", "@action:button", "&Send").toString(), QStringLiteral("mail-send"),
+                zi18ndc("zvelm5", "@info:tooltip", "Send bug report.").toString(),
+                zi18ndc("zvelm5", "@info:whatsthis", "Send this bug report to %1.")
+                    .subs(d->m_aboutData.bugAddress())
+                    .toString()));
         row++;
     }
 
     // Program name
     QString qwtstr = zi18nd("zvelm5",
-                            "The application for which you wish to submit a bug report - if incorrect, please use "
-                            "the Report Bug menu item of the correct application")
+        "The application for which you wish to submit a bug report - if incorrect, please use "
+        "the Report Bug menu item of the correct application")
                          .toString();
     auto *tmpLabel = new QLabel(zi18nd("zvelm5", "Application: ").toString(), this);
     glay->addWidget(tmpLabel, row, 0);
@@ -202,8 +206,8 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
 
     // Version
     qwtstr = zi18nd("zvelm5",
-                    "The version of this application - please make sure that no newer version is available before "
-                    "sending a bug report")
+        "The version of this application - please make sure that no newer version is available before "
+        "sending a bug report")
                  .toString();
     tmpLabel = new QLabel(zi18nd("zvelm5", "Version:").toString(), this);
     glay->addWidget(tmpLabel, ++row, 0);
@@ -258,9 +262,9 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
         hlay->addWidget(d->m_subject);
 
         const QString text = zi18nd("zvelm5",
-                                    "Enter the text (in English if possible) that you wish to submit for the bug "
-                                    "report.\nIf you press \"Send\", a mail message will be sent to the maintainer "
-                                    "of this program.\n")
+            "Enter the text (in English if possible) that you wish to submit for the bug "
+            "report.\nIf you press \"Send\", a mail message will be sent to the maintainer "
+            "of this program.\n")
                                  .toString();
         auto *label = new QLabel(this);
         label->setText(text);
@@ -289,8 +293,8 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
         QPushButton *okButton = d->m_buttonBox->button(QDialogButtonBox::Ok);
         if (d->bugDestination == ZBugReportPrivate::CustomUrl) {
             label->setText(zi18nd("zvelm5",
-                                  "<qt>To submit a bug report, click on the button below. This will open a web "
-                                  "browser window on <a href=\"%1\">%2</a>.</qt>")
+                "<qt>To submit a bug report, click on the button below. This will open a web "
+                "browser window on <a href=\"%1\">%2</a>.</qt>")
                                .subs(bugAddress.toHtmlEscaped())
                                .subs(bugAddress.toHtmlEscaped())
                                .toString());
@@ -299,9 +303,9 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
         } else {
             const QString tracker = VeskoPrivate::HelpAddresses::bugTrackerBase();
             label->setText(zi18nd("zvelm5",
-                                  "<qt>To submit a bug report, click on the button below. This will open a web "
-                                  "browser window on <a href=\"%1\">%2</a> where you will find a form to fill in. "
-                                  "The information displayed above will be transferred to that server.</qt>")
+                "<qt>To submit a bug report, click on the button below. This will open a web "
+                "browser window on <a href=\"%1\">%2</a> where you will find a form to fill in. "
+                "The information displayed above will be transferred to that server.</qt>")
                                .subs(tracker)
                                .subs(tracker)
                                .toString());
@@ -371,12 +375,11 @@ void ZBugReportPrivate::slotConfigureEmail()
     }
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("zmodlaunch5"));
     if (launcher.isEmpty()) {
-        auto *dialog = new ZMessageDialog(
-            ZMessageDialog::Information,
+        auto *dialog = new ZMessageDialog(ZMessageDialog::Information,
             zi18ndc("zvelm5",
-                    "The second arg is 'vesko-cli-tools' which is the package that contains zmodlaunch5 (the first arg)",
-                    "Could not find <application>%1</application> executable (usually it's part of the \"%2\" "
-                    "package).")
+                "The second arg is 'vesko-cli-tools' which is the package that contains zmodlaunch5 (the first arg)",
+                "Could not find <application>%1</application> executable (usually it's part of the \"%2\" "
+                "package).")
                 .subs(QStringLiteral("zmodlaunch5"))
                 .subs(QStringLiteral("vesko-cli-tools"))
                 .toString(),
@@ -434,8 +437,8 @@ void ZBugReport::accept()
 
     if (d->m_lineedit->toPlainText().isEmpty() || d->m_subject->text().isEmpty()) {
         const QString msg = zi18nd("zvelm5",
-                                   "You must specify both a subject and a description "
-                                   "before the report can be sent.")
+            "You must specify both a subject and a description "
+            "before the report can be sent.")
                                 .toString();
         ZMessageBox::error(this, msg);
         return;
@@ -445,26 +448,26 @@ void ZBugReport::accept()
     if (severity == QLatin1String("critical") || severity == QLatin1String("grave")) {
         const QString question = severity == QLatin1String("critical")
             ? zi18nd("zvelm5",
-                     "<p>You chose the severity <b>Critical</b>. "
-                     "Please note that this severity is intended only for bugs that:</p>"
-                     "<ul><li>break unrelated software on the system (or the whole system)</li>"
-                     "<li>cause serious data loss</li>"
-                     "<li>introduce a security hole on the system where the affected package is installed</li></ul>\n"
-                     "<p>Does the bug you are reporting cause any of the above damage? "
-                     "If it does not, please select a lower severity. Thank you.</p>")
+                "<p>You chose the severity <b>Critical</b>. "
+                "Please note that this severity is intended only for bugs that:</p>"
+                "<ul><li>break unrelated software on the system (or the whole system)</li>"
+                "<li>cause serious data loss</li>"
+                "<li>introduce a security hole on the system where the affected package is installed</li></ul>\n"
+                "<p>Does the bug you are reporting cause any of the above damage? "
+                "If it does not, please select a lower severity. Thank you.</p>")
                   .toString()
             : zi18nd("zvelm5",
-                     "<p>You chose the severity <b>Grave</b>. "
-                     "Please note that this severity is intended only for bugs that:</p>"
-                     "<ul><li>make the package in question unusable or mostly so</li>"
-                     "<li>cause data loss</li>"
-                     "<li>introduce a security hole allowing access to the accounts of users who use the affected "
-                     "package</li></ul>\n"
-                     "<p>Does the bug you are reporting cause any of the above damage? "
-                     "If it does not, please select a lower severity. Thank you.</p>")
+                "<p>You chose the severity <b>Grave</b>. "
+                "Please note that this severity is intended only for bugs that:</p>"
+                "<ul><li>make the package in question unusable or mostly so</li>"
+                "<li>cause data loss</li>"
+                "<li>introduce a security hole allowing access to the accounts of users who use the affected "
+                "package</li></ul>\n"
+                "<p>Does the bug you are reporting cause any of the above damage? "
+                "If it does not, please select a lower severity. Thank you.</p>")
                   .toString();
-        const auto result = ZMessageBox::questionTwoActions(this, question, QString(), ZStandardGuiItem::cont(),
-                                                            ZStandardGuiItem::cancel());
+        const auto result = ZMessageBox::questionTwoActions(
+            this, question, QString(), ZStandardGuiItem::cont(), ZStandardGuiItem::cancel());
         if (result == ZMessageBox::SecondaryAction) {
             return;
         }
@@ -472,9 +475,9 @@ void ZBugReport::accept()
 
     if (!sendBugReport()) {
         const QString msg = zi18nd("zvelm5",
-                                   "Unable to send the bug report.\n"
-                                   "Please submit a bug report manually....\n"
-                                   "See %1 for instructions.")
+            "Unable to send the bug report.\n"
+            "Please submit a bug report manually....\n"
+            "See %1 for instructions.")
                                 .subs(VeskoPrivate::HelpAddresses::bugTrackerBase())
                                 .toString();
         ZMessageBox::error(this, msg + QStringLiteral("\n\n") + d->lastError);
@@ -490,10 +493,10 @@ void ZBugReport::closeEvent(QCloseEvent *e)
     Q_D(ZBugReport);
     if (d->bugDestination == ZBugReportPrivate::CustomEmail
         && (!d->m_lineedit->toPlainText().isEmpty() || d->m_subject->isModified())) {
-        const auto rc = ZMessageBox::warningTwoActions(
-            this, zi18nd("zvelm5", "Close and discard\nedited message?").toString(),
-            zi18ndc("zvelm5", "@title:window", "Close Message").toString(), ZStandardGuiItem::discard(),
-            ZStandardGuiItem::cont(), QString(), ZMessageBox::Notify | ZMessageBox::Dangerous);
+        const auto rc
+            = ZMessageBox::warningTwoActions(this, zi18nd("zvelm5", "Close and discard\nedited message?").toString(),
+                zi18ndc("zvelm5", "@title:window", "Close Message").toString(), ZStandardGuiItem::discard(),
+                ZStandardGuiItem::cont(), QString(), ZMessageBox::Notify | ZMessageBox::Dangerous);
         if (rc == ZMessageBox::SecondaryAction) {
             e->ignore();
             return;
@@ -543,7 +546,7 @@ bool ZBugReport::sendBugReport()
     QProcess proc;
     proc.setProcessChannelMode(QProcess::SeparateChannels);
     proc.start(command, {QStringLiteral("--subject"), d->m_subject->text(), QStringLiteral("--recipient"), recipient},
-               QIODevice::ReadWrite);
+        QIODevice::ReadWrite);
     if (!proc.waitForStarted(ProcessTimeout)) {
         qCCritical(ZVELM_LOG, "Unable to open a pipe to %s", qPrintable(command));
         d->lastError = proc.errorString();

@@ -26,8 +26,7 @@ public:
 
     explicit ZBugReportPrivate(ZBugReport *q)
         : q_ptr(q)
-    {
-    }
+    { }
 
     /// The tracker's guided form with product, component and version filled in.
     QUrl bugTrackerUrl() const;

@@ -22,14 +22,15 @@ QUrl webAddress(const char *key, const char *builtIn)
     if (!value.isEmpty()) {
         const QUrl url(value, QUrl::StrictMode);
         const QString scheme = url.scheme().toLower();
-        if (url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))) {
+        if (url.isValid() && !url.host().isEmpty()
+            && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))) {
             return url;
         }
         qCWarning(ZVELM_LOG) << "Ignoring the web address" << value << "of" << key << "(not an http or https address)";
     }
     return QUrl(QString::fromLatin1(builtIn));
 }
-}
+} // namespace
 
 namespace VeskoPrivate
 {
@@ -120,5 +121,5 @@ QString encodedQuery(const QUrlQuery &query)
     }
     return encoded;
 }
-}
-}
+} // namespace HelpAddresses
+} // namespace VeskoPrivate

@@ -44,7 +44,7 @@ ZVELM_EXPORT QUrl philosophyPage();
 /// @p query with every key and value fully percent-encoded: a "+", "&", "=" or "#"
 /// in a value stays part of that value for any web form.
 ZVELM_EXPORT QString encodedQuery(const QUrlQuery &query);
-}
-}
+} // namespace HelpAddresses
+} // namespace VeskoPrivate
 
 #endif

@@ -28,6 +28,6 @@ ZVELM_EXPORT void setApplicationSpecificLanguage(const QByteArray &languageCode)
 
 /** The stored languages of this program, or @p defaultCode when there is no choice. */
 ZVELM_EXPORT QByteArray applicationSpecificLanguage(const QByteArray &defaultCode = QByteArray());
-}
+} // namespace VeskoPrivate
 
 #endif

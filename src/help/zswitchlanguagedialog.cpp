@@ -47,7 +47,7 @@ void initializeLanguagesPreRoutine()
 {
     VeskoPrivate::initializeLanguages();
 }
-}
+} // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(initializeLanguagesPreRoutine)
 
@@ -168,12 +168,12 @@ ZSwitchLanguageDialog::ZSwitchLanguageDialog(QWidget *parent)
     auto *addButtonHorizontalLayout = new QHBoxLayout();
     topLayout->addLayout(addButtonHorizontalLayout);
 
-    auto *addLangButton =
-        new QPushButton(zi18ndc("zvelm5", "@action:button", "Add Fallback Language").toString(), this);
+    auto *addLangButton
+        = new QPushButton(zi18ndc("zvelm5", "@action:button", "Add Fallback Language").toString(), this);
     addLangButton->setObjectName(QStringLiteral("addFallbackLanguage"));
     addLangButton->setToolTip(zi18ndc("zvelm5", "@info:tooltip",
-                                      "Adds one more language which will be used if other translations do not "
-                                      "contain a proper translation.")
+        "Adds one more language which will be used if other translations do not "
+        "contain a proper translation.")
                                   .toString());
     connect(addLangButton, &QPushButton::clicked, this, &ZSwitchLanguageDialog::slotAddLanguageButton);
     addButtonHorizontalLayout->addWidget(addLangButton);
@@ -191,7 +191,7 @@ ZSwitchLanguageDialog::ZSwitchLanguageDialog(QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ZSwitchLanguageDialog::slotOk);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-            &ZSwitchLanguageDialog::slotDefault);
+        &ZSwitchLanguageDialog::slotDefault);
 }
 
 ZSwitchLanguageDialog::~ZSwitchLanguageDialog() = default;
@@ -228,7 +228,8 @@ void ZSwitchLanguageDialog::removeButtonClicked()
     }
     auto *removeButton = const_cast<QPushButton *>(qobject_cast<const QPushButton *>(signalSender));
     if (!removeButton) {
-        qCCritical(ZVELM_LOG) << "ZSwitchLanguageDialog::removeButtonClicked() called from something else than QPushButton";
+        qCCritical(ZVELM_LOG)
+            << "ZSwitchLanguageDialog::removeButtonClicked() called from something else than QPushButton";
         return;
     }
     const auto it = d->languageRows.find(removeButton);
@@ -251,13 +252,12 @@ void ZSwitchLanguageDialog::slotOk()
         const QString languageString = languages.join(QLatin1Char(':'));
         setApplicationSpecificLanguage(languageString.toLatin1());
         ZMessageBox::information(this,
-                                 zi18nd("zvelm5",
-                                        "The language for this application has been changed. The change will take "
-                                        "effect the next time the application is started.")
-                                     .toString(),
-                                 zi18ndc("zvelm5", "@title:window", "Application Language Changed").toString(),
-                                 QStringLiteral("ApplicationLanguageChangedWarning")
-        );
+            zi18nd("zvelm5",
+                "The language for this application has been changed. The change will take "
+                "effect the next time the application is started.")
+                .toString(),
+            zi18ndc("zvelm5", "@title:window", "Application Language Changed").toString(),
+            QStringLiteral("ApplicationLanguageChangedWarning"));
     }
     accept();
 }
@@ -272,20 +272,20 @@ void ZSwitchLanguageDialog::slotDefault()
     const QString language = QString::fromLatin1(applicationSpecificLanguage("en_US"));
     if (defaultLanguages != QStringList(language)) {
         ZMessageBox::information(this,
-                                 zi18nd("zvelm5",
-                                        "The language for this application has been changed. The change will take "
-                                        "effect the next time the application is started.")
-                                     .toString(),
-                                 zi18nd("zvelm5", "Application Language Changed").toString(),
-                                 QStringLiteral("ApplicationLanguageChangedWarning")
-        );
+            zi18nd("zvelm5",
+                "The language for this application has been changed. The change will take "
+                "effect the next time the application is started.")
+                .toString(),
+            zi18nd("zvelm5", "Application Language Changed").toString(),
+            QStringLiteral("ApplicationLanguageChangedWarning"));
     }
     accept();
 }
 
 void ZSwitchLanguageDialogPrivate::fillApplicationLanguages(ZLanguageButton *button)
 {
-    const QList<QLocale> allLocales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry);
+    const QList<QLocale> allLocales
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry);
     QStringList insertedLanguages;
     for (const QLocale &l : allLocales) {
         if (l.language() == QLocale::C) {
@@ -329,15 +329,15 @@ void ZSwitchLanguageDialogPrivate::addLanguageButton(const QString &languageCode
         QObject::connect(removeButton, &QPushButton::clicked, q, &ZSwitchLanguageDialog::removeButtonClicked);
     }
 
-    languageButton->setToolTip(
-        primaryLanguage ? zi18ndc("zvelm5", "@info:tooltip",
-                                  "This is the main application language which will be used first, before any other "
-                                  "languages.")
-                              .toString()
-                        : zi18ndc("zvelm5", "@info:tooltip",
-                                  "This is the language which will be used if any previous languages do not contain a "
-                                  "proper translation.")
-                              .toString());
+    languageButton->setToolTip(primaryLanguage
+            ? zi18ndc("zvelm5", "@info:tooltip",
+                "This is the main application language which will be used first, before any other "
+                "languages.")
+                  .toString()
+            : zi18ndc("zvelm5", "@info:tooltip",
+                "This is the language which will be used if any previous languages do not contain a "
+                "proper translation.")
+                  .toString());
 
     int numRows = languagesLayout->rowCount();
 
@@ -358,4 +358,4 @@ void ZSwitchLanguageDialogPrivate::addLanguageButton(const QString &languageCode
     languageLabel->show();
     languageButton->show();
 }
-}
+} // namespace VeskoPrivate

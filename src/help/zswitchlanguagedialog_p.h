@@ -55,10 +55,10 @@ class ZSwitchLanguageDialogPrivate
 public:
     explicit ZSwitchLanguageDialogPrivate(ZSwitchLanguageDialog *q)
         : q_ptr(q)
-    {
-    }
+    { }
 
-    struct LanguageRowData {
+    struct LanguageRowData
+    {
         QLabel *label = nullptr;
         ZLanguageButton *languageButton = nullptr;
     };
@@ -72,6 +72,6 @@ public:
     QGridLayout *languagesLayout = nullptr;
     Q_DECLARE_PUBLIC(ZSwitchLanguageDialog)
 };
-}
+} // namespace VeskoPrivate
 
 #endif

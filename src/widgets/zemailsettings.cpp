@@ -24,8 +24,7 @@ QString ZEMailSettingsPrivate::keyOf(ZEMailSettings::Setting setting)
 
 ZEMailSettings::ZEMailSettings()
     : d_ptr(new ZEMailSettingsPrivate)
-{
-}
+{ }
 
 ZEMailSettings::~ZEMailSettings() = default;
 

@@ -11,7 +11,7 @@ class ZEMailSettingsPrivate
 public:
     static QString keyOf(ZEMailSettings::Setting setting);
 
-    ZConfig config {QStringLiteral("zemailsettingsrc"), ZConfig::FullConfig, QStandardPaths::GenericConfigLocation};
+    ZConfig config{QStringLiteral("zemailsettingsrc"), ZConfig::FullConfig, QStandardPaths::GenericConfigLocation};
 };
 
 #endif

@@ -28,7 +28,7 @@ QString nativeName(const QString &code)
     }
     return name;
 }
-}
+} // namespace
 
 QAction *ZLanguageButtonPrivate::findAction(const QString &code) const
 {
@@ -76,8 +76,7 @@ void ZLanguageButtonPrivate::refreshTexts()
 
 ZLanguageButton::ZLanguageButton(QWidget *parent)
     : ZLanguageButton(QString(), parent)
-{
-}
+{ }
 
 ZLanguageButton::ZLanguageButton(const QString &text, QWidget *parent)
     : QWidget(parent)

@@ -14,8 +14,7 @@ class ZLanguageButtonPrivate
 public:
     explicit ZLanguageButtonPrivate(ZLanguageButton *q)
         : q_ptr(q)
-    {
-    }
+    { }
 
     QAction *findAction(const QString &code) const;
     QString shownText(QAction *action) const;

@@ -15,8 +15,7 @@ class ZMessageDialogPrivate
 public:
     explicit ZMessageDialogPrivate(ZMessageDialog *q)
         : q_ptr(q)
-    {
-    }
+    { }
 
     void updateIcon();
 

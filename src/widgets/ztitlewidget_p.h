@@ -12,8 +12,7 @@ class ZTitleWidgetPrivate
 public:
     explicit ZTitleWidgetPrivate(ZTitleWidget *q)
         : q_ptr(q)
-    {
-    }
+    { }
 
     void updateIcon();
     void updateTextFont();
@@ -27,7 +26,7 @@ public:
     QString text;
     QString comment;
     QIcon icon;
-    QSize iconSize {32, 32};
+    QSize iconSize{32, 32};
     Qt::Alignment textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     ZTitleWidget::ImageAlignment iconAlignment = ZTitleWidget::ImageLeft;
     Q_DECLARE_PUBLIC(ZTitleWidget)

@@ -52,7 +52,7 @@ protected:
      * row's top left corner; @p option.rect holds the row's size at the origin.
      */
     virtual void updateItemWidgets(const QList<QWidget *> &widgets, const QStyleOptionViewItem &option,
-                                   const QPersistentModelIndex &index) const = 0;
+        const QPersistentModelIndex &index) const = 0;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -17,10 +17,10 @@ class ZWidgetItemDelegatePrivate
 public:
     explicit ZWidgetItemDelegatePrivate(ZWidgetItemDelegate *q)
         : q_ptr(q)
-    {
-    }
+    { }
 
-    struct Row {
+    struct Row
+    {
         QPersistentModelIndex index;
         QList<QPointer<QWidget>> widgets;
         // where updateItemWidgets() put each widget, before moving it over the row

@@ -21,11 +21,11 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QScreen>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QStringListModel>
-#include <QScreen>
 #include <QTextBrowser>
 
 namespace
@@ -93,8 +93,8 @@ private:
     {
         const QByteArray body = fail ? QByteArray("gone") : png;
         socket->write(QByteArray(fail ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n")
-                      + "Content-Type: image/png\r\nContent-Length: " + QByteArray::number(body.size())
-                      + "\r\nConnection: close\r\n\r\n" + body);
+            + "Content-Type: image/png\r\nContent-Length: " + QByteArray::number(body.size())
+            + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -129,7 +129,7 @@ VeskoPrivate::ZAboutApplicationPersonProfile profileAt(const QAbstractItemModel 
 {
     return model.data(model.index(row, 0), Qt::DisplayRole).value<VeskoPrivate::ZAboutApplicationPersonProfile>();
 }
-}
+} // namespace
 
 class TestAboutDialog : public QObject
 {
@@ -216,14 +216,14 @@ void TestAboutDialog::tabs()
 void TestAboutDialog::titleAndAboutText()
 {
     ZAboutData data(QStringLiteral("textapp"), QStringLiteral("Text App"), QStringLiteral("3.1"),
-                    QStringLiteral("Edits text."), ZAboutLicense::GPL_V3, QStringLiteral("(c) 2026 Someone"),
-                    QStringLiteral("Other\ntext"), QStringLiteral("https://example.org/textapp"));
+        QStringLiteral("Edits text."), ZAboutLicense::GPL_V3, QStringLiteral("(c) 2026 Someone"),
+        QStringLiteral("Other\ntext"), QStringLiteral("https://example.org/textapp"));
     ZAboutApplicationDialog dialog(data);
     QCOMPARE(labelTextContaining(dialog, QStringLiteral("font size")),
-             QStringLiteral("<html><font size=\"5\">Text App</font><br />Version 3.1</html>"));
+        QStringLiteral("<html><font size=\"5\">Text App</font><br />Version 3.1</html>"));
     QCOMPARE(labelTextContaining(dialog, QStringLiteral("Edits text.")),
-             QStringLiteral("Edits text.<br /><br />Other<br />text<br /><br />(c) 2026 Someone<br /><br />"
-                            "<a href=\"https://example.org/textapp\">https://example.org/textapp</a>"));
+        QStringLiteral("Edits text.<br /><br />Other<br />text<br /><br />(c) 2026 Someone<br /><br />"
+                       "<a href=\"https://example.org/textapp\">https://example.org/textapp</a>"));
     QVERIFY(labelTextContaining(dialog, QStringLiteral("License: ")).startsWith(QStringLiteral("<a href=\"0\">")));
 }
 
@@ -244,7 +244,8 @@ void TestAboutDialog::bugReportLabel_data()
     QTest::newRow("web address") << "https://example.org/bugs" << false << QString()
                                  << "Please report bugs to <a href=\"https://example.org/bugs\">"
                                     "https://example.org/bugs</a>.\n";
-    QTest::newRow("custom text") << "bugs@example.org" << true << "<b>Write to us</b>" << "<b>Write to us</b>";
+    QTest::newRow("custom text") << "bugs@example.org" << true << "<b>Write to us</b>"
+                                 << "<b>Write to us</b>";
     QTest::newRow("custom text empty") << "bugs@example.org" << true << QString() << QString();
 }
 
@@ -282,7 +283,7 @@ void TestAboutDialog::componentsListTheLibrary()
 {
     ZAboutData data(QStringLiteral("compapp"), QStringLiteral("Comp App"), QStringLiteral("1"));
     data.addComponent(QStringLiteral("libfoo"), QStringLiteral("Foo things"), QStringLiteral("0.9"),
-                      QStringLiteral("https://foo.example.org"), ZAboutLicense::MIT);
+        QStringLiteral("https://foo.example.org"), ZAboutLicense::MIT);
     ZAboutApplicationDialog dialog(data);
     auto *view = dialog.findChild<QTabWidget *>()->widget(1)->findChild<QListView *>();
     QVERIFY(view);
@@ -296,22 +297,24 @@ void TestAboutDialog::componentsListTheLibrary()
     QCOMPARE(component(1).name(), QStringLiteral("The <em>offscreen</em> windowing system"));
     QCOMPARE(component(2).name(), QStringLiteral("Qt"));
     QCOMPARE(component(2).version(),
-             QStringLiteral("%1 (built against %2)").arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)));
+        QStringLiteral("%1 (built against %2)").arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)));
     QVERIFY(component(2).webAddress().startsWith(QStringLiteral("https://")));
     QCOMPARE(component(3).name(), QStringLiteral("Vesko Frameworks"));
     QCOMPARE(component(3).version(), QStringLiteral("5.110.0"));
     QVERIFY(component(3).webAddress().startsWith(QStringLiteral("https://")));
 
     const QString label = VeskoPrivate::ZAboutApplicationComponentListDelegate::buildLabelText(component(0));
-    QCOMPARE(label, QStringLiteral("<b>libfoo</b>\n<br><i>Version 0.9</i>\n<br>Foo things\n<br><a href=\"#\">License: %1</a>")
-                        .arg(ZAboutLicense(ZAboutLicense::MIT).name(ZAboutLicense::FullName)));
-    QVERIFY(!VeskoPrivate::ZAboutApplicationComponentListDelegate::buildLabelText(component(1)).contains(QStringLiteral("License")));
+    QCOMPARE(label,
+        QStringLiteral("<b>libfoo</b>\n<br><i>Version 0.9</i>\n<br>Foo things\n<br><a href=\"#\">License: %1</a>")
+            .arg(ZAboutLicense(ZAboutLicense::MIT).name(ZAboutLicense::FullName)));
+    QVERIFY(!VeskoPrivate::ZAboutApplicationComponentListDelegate::buildLabelText(component(1))
+                 .contains(QStringLiteral("License")));
 }
 
 void TestAboutDialog::licenseLinkOpensLicenseDialog()
 {
-    ZAboutData data(QStringLiteral("licapp"), QStringLiteral("Lic App"), QStringLiteral("1"), QString(),
-                    ZAboutLicense::GPL_V2);
+    ZAboutData data(
+        QStringLiteral("licapp"), QStringLiteral("Lic App"), QStringLiteral("1"), QString(), ZAboutLicense::GPL_V2);
     data.addLicense(ZAboutLicense::MIT);
     auto *dialog = new ZAboutApplicationDialog(data);
     const auto labels = dialog->findChildren<QLabel *>();
@@ -340,7 +343,8 @@ void TestAboutDialog::licenseLinkOpensLicenseDialog()
         const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
         QVERIFY(unshown.height() >= qMin(metrics.height() * 30, screenHeight - 50));
         QVERIFY(unshown.height() > unshown.sizeHint().height());
-        QVERIFY(unshown.width() > metrics.horizontalAdvance(QStringLiteral("                    GNU GENERAL PUBLIC LICENSE")));
+        QVERIFY(unshown.width()
+            > metrics.horizontalAdvance(QStringLiteral("                    GNU GENERAL PUBLIC LICENSE")));
     }
     QPointer<ZLicenseDialog> guard = licenseDialog;
     licenseDialog->close();
@@ -394,10 +398,14 @@ void TestAboutDialog::avatarUrlsKeepTheUserNameInOneSegment_data()
 {
     QTest::addColumn<QString>("userName");
     QTest::addColumn<QString>("encoded");
-    QTest::newRow("plain") << "alice" << "alice";
-    QTest::newRow("slash") << "../admin" << "..%2Fadmin";
-    QTest::newRow("query and fragment") << "bob?s=1#x" << "bob%3Fs%3D1%23x";
-    QTest::newRow("space and unicode") << "zoë z" << "zo%C3%AB%20z";
+    QTest::newRow("plain") << "alice"
+                           << "alice";
+    QTest::newRow("slash") << "../admin"
+                           << "..%2Fadmin";
+    QTest::newRow("query and fragment") << "bob?s=1#x"
+                                        << "bob%3Fs%3D1%23x";
+    QTest::newRow("space and unicode") << "zoë z"
+                                       << "zo%C3%AB%20z";
 }
 
 void TestAboutDialog::avatarUrlsKeepTheUserNameInOneSegment()
@@ -408,7 +416,8 @@ void TestAboutDialog::avatarUrlsKeepTheUserNameInOneSegment()
     ZConfigGroup(ZSharedConfig::openConfig(), QStringLiteral("Web Addresses"))
         .writeEntry(QStringLiteral("AvatarService"), QString(server.baseUrl() + QStringLiteral("/base/")));
 
-    VeskoPrivate::ZAboutApplicationPersonModel model({ZAboutPerson(QStringLiteral("P"), QString(), QString(), QString(), userName)});
+    VeskoPrivate::ZAboutApplicationPersonModel model(
+        {ZAboutPerson(QStringLiteral("P"), QString(), QString(), QString(), userName)});
     QCOMPARE(profileAt(model, 0).ocsProfileUrl(), server.baseUrl() + QStringLiteral("/base/u/") + encoded);
     model.setShowRemoteAvatars(true);
     QTRY_COMPARE(server.requests, QStringList{QStringLiteral("/base/avatar/") + encoded + QStringLiteral("?s=50")});
@@ -498,13 +507,12 @@ void TestAboutDialog::pluginDialog_data()
 
     QTest::newRow("nobody") << QByteArray(R"({"ZPlugin":{"Name":"Plug","Version":"1.2","License":"LGPL"}})") << 0
                             << QStringList{"About"};
-    QTest::newRow("everyone")
-        << QByteArray(R"({"ZPlugin":{"Name":"Plug","License":"LGPL","Authors":[{"Name":"A"},{"Name":"B"}],)"
-                      R"("OtherContributors":[{"Name":"C"}],"Translators":[{"Name":"T"}]}})")
-        << 0 << QStringList{"About", "Authors", "Thanks To", "Translation"};
-    QTest::newRow("hide translators")
-        << QByteArray(R"({"ZPlugin":{"Name":"Plug","Translators":[{"Name":"T"}]}})")
-        << int(ZAboutPluginDialog::HideTranslators) << QStringList{"About"};
+    QTest::newRow("everyone") << QByteArray(
+        R"({"ZPlugin":{"Name":"Plug","License":"LGPL","Authors":[{"Name":"A"},{"Name":"B"}],)"
+        R"("OtherContributors":[{"Name":"C"}],"Translators":[{"Name":"T"}]}})")
+                              << 0 << QStringList{"About", "Authors", "Thanks To", "Translation"};
+    QTest::newRow("hide translators") << QByteArray(R"({"ZPlugin":{"Name":"Plug","Translators":[{"Name":"T"}]}})")
+                                      << int(ZAboutPluginDialog::HideTranslators) << QStringList{"About"};
 }
 
 void TestAboutDialog::pluginDialog()
@@ -518,9 +526,8 @@ void TestAboutDialog::pluginDialog()
     QCOMPARE(tabTitles(dialog), expected);
     // exactly one licence link, whatever the keyword
     const auto labels = dialog.findChildren<QLabel *>();
-    const auto links = std::count_if(labels.cbegin(), labels.cend(), [](QLabel *l) {
-        return l->text().startsWith(QStringLiteral("<a href=\"0\">License: "));
-    });
+    const auto links = std::count_if(labels.cbegin(), labels.cend(),
+        [](QLabel *l) { return l->text().startsWith(QStringLiteral("<a href=\"0\">License: ")); });
     QCOMPARE(links, 1);
     if (expected.contains(QStringLiteral("Authors"))) {
         // plug-ins point at the tracker
@@ -539,7 +546,8 @@ void TestAboutDialog::veskoDialog()
 
     // the illustration is drawn, not left blank
     const auto labels = dialog.findChildren<QLabel *>();
-    const QLabel *imageLabel = *std::find_if(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->pixmap() && !l->pixmap()->isNull(); });
+    const QLabel *imageLabel = *std::find_if(
+        labels.cbegin(), labels.cend(), [](QLabel *l) { return l->pixmap() && !l->pixmap()->isNull(); });
     const QImage image = imageLabel->pixmap()->toImage();
     QCOMPARE(image.size() / imageLabel->pixmap()->devicePixelRatio(), QSize(150, 250));
     QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);

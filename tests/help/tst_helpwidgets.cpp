@@ -39,7 +39,7 @@ protected:
         return {new QPushButton};
     }
     void updateItemWidgets(const QList<QWidget *> &widgets, const QStyleOptionViewItem &option,
-                           const QPersistentModelIndex &index) const override
+        const QPersistentModelIndex &index) const override
     {
         auto *button = static_cast<QPushButton *>(widgets.at(0));
         button->setText(index.data().toString());
@@ -47,7 +47,8 @@ protected:
     }
 };
 
-struct DelegateFixture {
+struct DelegateFixture
+{
     QListView view;
     QStandardItemModel model;
     ButtonDelegate *delegate;
@@ -89,7 +90,7 @@ struct DelegateFixture {
         }
     }
 };
-}
+} // namespace
 
 class TestHelpWidgets : public QObject
 {
@@ -209,11 +210,16 @@ void TestHelpWidgets::languageButtonSetCurrentFallback_data()
 {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("present") << "fr" << "fr";
-    QTest::newRow("country cut off") << "de_AT" << "de";
-    QTest::newRow("exact country") << "en_US" << "en_US";
-    QTest::newRow("unknown falls back to first") << "ja" << "en_US";
-    QTest::newRow("empty falls back to first") << "" << "en_US";
+    QTest::newRow("present") << "fr"
+                             << "fr";
+    QTest::newRow("country cut off") << "de_AT"
+                                     << "de";
+    QTest::newRow("exact country") << "en_US"
+                                   << "en_US";
+    QTest::newRow("unknown falls back to first") << "ja"
+                                                 << "en_US";
+    QTest::newRow("empty falls back to first") << ""
+                                               << "en_US";
 }
 
 void TestHelpWidgets::languageButtonSetCurrentFallback()
@@ -246,8 +252,8 @@ void TestHelpWidgets::languageButtonActivated()
 
 void TestHelpWidgets::emailSettingsRoundTrip()
 {
-    const QString file =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zemailsettingsrc");
+    const QString file
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zemailsettingsrc");
     QVERIFY(ZVelmTest::writeFile(file, "[Identity]\nFullName= Erika Muster \nEmailAddress=erika@example.org\n"));
     {
         ZEMailSettings settings;
@@ -305,7 +311,8 @@ void TestHelpWidgets::titleWidgetHidesEmptyParts()
     pixmap.fill(Qt::red);
     title.setIcon(QIcon(pixmap));
     QCOMPARE(visibleLabels(), 2);
-    auto *iconLabel = *std::find_if(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->pixmap() && !l->pixmap()->isNull(); });
+    auto *iconLabel = *std::find_if(
+        labels.cbegin(), labels.cend(), [](QLabel *l) { return l->pixmap() && !l->pixmap()->isNull(); });
     QCOMPARE(iconLabel->size(), QSize(48, 48));
     title.setComment(QStringLiteral("comment"));
     QCOMPARE(visibleLabels(), 3);
