@@ -1,0 +1,90 @@
+// Not public API: the private record of ZToolBar.
+#ifndef ZTOOLBAR_P_H
+#define ZTOOLBAR_P_H
+
+#include "ztoolbar.h"
+
+#include <QSet>
+
+class ZVelmClient;
+
+namespace VeskoPrivate
+{
+/// A value held on three levels; the highest level that is set wins.
+class LayeredSetting
+{
+public:
+    enum Level {
+        DefaultLevel = 0, ///< the desktop's default
+        DocumentLevel, ///< from the toolbar's element in the GUI description document
+        UserLevel, ///< the user's choice
+        LevelCount
+    };
+    static constexpr int unset = -1;
+
+    int value(Level level) const { return m_values[level]; }
+    void setValue(Level level, int value) { m_values[level] = value; }
+    /// The value of the highest level that is set, or unset.
+    int currentValue() const
+    {
+        for (int level = UserLevel; level >= DefaultLevel; --level) {
+            if (m_values[level] != unset) {
+                return m_values[level];
+            }
+        }
+        return unset;
+    }
+    /// What the toolbar shows without a choice of the user: the document's
+    /// value, else the desktop's.
+    int referenceValue() const
+    {
+        return m_values[DocumentLevel] != unset ? m_values[DocumentLevel] : m_values[DefaultLevel];
+    }
+
+private:
+    int m_values[LevelCount] = {unset, unset, unset};
+};
+
+/// Tool-button style as written in configuration entries and document attributes.
+Qt::ToolButtonStyle toolButtonStyleFromString(const QString &text);
+QString toolButtonStyleToString(int style);
+
+/// Toolbar area as written in the "position" attribute; "none" outside a main window.
+QString toolBarAreaToString(Qt::ToolBarArea area);
+/// The area for @p text; false for "none", which leaves the toolbar where it is.
+bool toolBarAreaFromString(const QString &text, Qt::ToolBarArea *area);
+} // namespace VeskoPrivate
+
+class ZToolBarPrivate
+{
+public:
+    explicit ZToolBarPrivate(ZToolBar *q)
+        : q_ptr(q)
+    { }
+
+    void init(bool readConfig, bool isMainToolBar);
+    void loadDefaultSettings();
+    void applyCurrentSettings();
+    /// Hides separators at the edges and all but the first of a run.
+    void adjustSeparatorVisibility();
+    void watchWidget(QWidget *widget);
+    void unwatchWidget(QWidget *widget);
+
+    ZToolBar *const q_ptr;
+
+    bool isMainToolBar = false;
+    bool contextMenuEnabled = true;
+    // only toolbars with this flag follow the process-wide lock
+    bool unlockedMovable = true;
+    bool inSeparatorPass = false;
+    QSet<ZVelmClient *> velmClients;
+    VeskoPrivate::LayeredSetting iconSizeSettings;
+    VeskoPrivate::LayeredSetting toolButtonStyleSettings;
+
+    static bool s_toolBarsLocked;
+    static bool s_toolBarsEditable;
+
+    Q_DECLARE_PUBLIC(ZToolBar)
+};
+
+#endif
