@@ -3,76 +3,81 @@
 
 #include <zvelm_export.h>
 
-#include <QDomElement>
 #include <QStringList>
 
 #include <memory>
 
 class QAction;
+class QDomElement;
 class QWidget;
 class ZVelmClient;
 class ZVelmBuilderPrivate;
 
 /**
- * @class ZVelmBuilder zvelmbuilder.h <zvelmbuilder.h>
- * Turns elements of a GUI description document into widgets: menu bar, menus,
- * toolbars, status bar and custom elements such as separators.
+ * @brief Turns elements of GUI description documents into widgets.
  *
- * The factory walks the document and asks the builder for each container and
- * custom element. The builder must outlive every factory that uses it.
+ * A builder creates and removes the containers of a window (menu bar, menus, toolbars,
+ * status bar, the main window itself) and the custom elements inside them (separators,
+ * spacers, tear-off handles, menu section titles). It knows nothing of merging: the
+ * ZVelmFactory walks the documents and asks its builder, or a client's own builder
+ * first, for every container and custom element.
+ *
+ * Subclass it to build containers of your own: extend containerTags() or customTags()
+ * and handle the new names in createContainer() / createCustomElement(), passing
+ * everything else on to the base class.
  */
 class ZVELM_EXPORT ZVelmBuilder
 {
 public:
-    /** Constructs a builder that builds for @p widget, normally the main window. */
+    /// Builds for @p widget (normally the main window); the widget is not owned.
     explicit ZVelmBuilder(QWidget *widget);
     virtual ~ZVelmBuilder();
 
-    /** The client on whose behalf containers are being created, or null. */
+    /// The widget containers are built for.
+    QWidget *widget();
+
+    /// The client on whose behalf containers are being created, or null.
     ZVelmClient *builderClient() const;
     void setBuilderClient(ZVelmClient *client);
 
-    /** The widget the builder builds for. */
-    QWidget *widget();
-
-    /** The element names built as containers, in lower case. */
+    /// Element names (lower case) this builder creates containers for:
+    /// "menu", "toolbar", "mainwindow", "menubar", "statusbar".
     virtual QStringList containerTags() const;
 
     /**
-     * Creates the container for @p element inside @p parent (at action
-     * position @p index, -1 for the end); sets @p containerAction to the action
-     * that represents it in @p parent. Returns null when nothing was created.
+     * Creates the container for @p element inside @p parent (null at the top level).
+     * @param index position among the parent's actions for the container's action, -1 for the end
+     * @param representingAction set to the action that stands for the container in @p parent, or null
+     * @return the container, or null when none was created (the element is then skipped)
      */
-    virtual QWidget *createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&containerAction);
+    virtual QWidget *createContainer(
+        QWidget *parent, int index, const QDomElement &element, QAction *&representingAction);
 
-    /**
-     * Removes a container created by createContainer(); its state may be saved
-     * into @p element.
-     */
-    virtual void removeContainer(QWidget *container, QWidget *parent, QDomElement &element, QAction *containerAction);
+    /// Removes a container made by createContainer(); state may be saved into @p element.
+    virtual void removeContainer(
+        QWidget *container, QWidget *parent, QDomElement &element, QAction *representingAction);
 
-    /** The element names built as custom elements, in lower case. */
+    /// Element names (lower case) this builder creates custom elements for:
+    /// "separator", "spacer", "tearoffhandle", "title".
     virtual QStringList customTags() const;
 
-    /** Creates the custom element @p element in @p parent; returns the action standing for it. */
+    /// Creates the custom element @p element in @p parent; returns the one action that now
+    /// stands for it in @p parent, or null. An @p index below 1 appends.
     virtual QAction *createCustomElement(QWidget *parent, int index, const QDomElement &element);
 
-    /** Removes @p action of a custom element from @p parent (the action is not deleted). */
+    /// Takes @p action out of @p parent without deleting it.
     virtual void removeCustomElement(QWidget *parent, QAction *action);
 
-    /** Called by the factory after @p client was built. */
+    /// Called by the factory after a client has been built.
     virtual void finalizeGUI(ZVelmClient *client);
 
 protected:
-    /** Reserved for future extension; does nothing. */
     virtual void virtual_hook(int id, void *data);
 
 private:
-    ZVelmBuilder(const ZVelmBuilder &) = delete;
-    ZVelmBuilder &operator=(const ZVelmBuilder &) = delete;
-
-    Q_DECLARE_PRIVATE(ZVelmBuilder)
     std::unique_ptr<ZVelmBuilderPrivate> const d_ptr;
+    Q_DECLARE_PRIVATE(ZVelmBuilder)
+    Q_DISABLE_COPY(ZVelmBuilder)
 };
 
 #endif

@@ -1,15 +1,25 @@
-// Not public API: internal to ZVelm, may change without notice.
+// Not public API: private record of ZVelmBuilder.
 #ifndef ZVELMBUILDER_P_H
 #define ZVELMBUILDER_P_H
 
-class QWidget;
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
 class ZVelmClient;
 
 class ZVelmBuilderPrivate
 {
 public:
-    QWidget *widget = nullptr;
+    QPointer<QWidget> widget;
     ZVelmClient *builderClient = nullptr;
+
+    // Event filter installed on every menu the builder creates (the menu-item context
+    // menu); owned, lives as long as the builder. Null until that handler is provided.
+    std::unique_ptr<QObject> menuHandler;
 };
 
 #endif

@@ -1,24 +1,52 @@
-// Not public API: internal to ZVelm, may change without notice.
+// Not public API: private record of ZVelmFactory.
 #ifndef ZVELMFACTORY_P_H
 #define ZVELMFACTORY_P_H
 
+#include "zvelmcontainertree_p.h"
+
+#include <QDomDocument>
 #include <QList>
 
-class ZVelmBuilder;
-class ZVelmClient;
+#include <memory>
+#include <vector>
+
 class ZVelmFactory;
 
 class ZVelmFactoryPrivate
 {
 public:
-    explicit ZVelmFactoryPrivate(ZVelmFactory *q, ZVelmBuilder *builder)
-        : q_ptr(q)
-        , builder(builder)
-    { }
+    /// How key-sequence properties of a document are applied.
+    enum PropertyApplyMode {
+        ActiveOnly = 1, ///< only the active shortcuts
+        AlsoDefault = 2, ///< the active and the default shortcuts ("defaultShortcuts")
+    };
+
+    explicit ZVelmFactoryPrivate(ZVelmFactory *q);
+
+    // A factory operation started from inside another one (a builder asking for a
+    // container while a client is built) must not disturb the outer operation's state.
+    void pushContext();
+    void popContext();
+    bool isIdle() const { return contextStack.empty(); }
+
+    void setClientBuilder(ZVelmClient *client);
+
+    /// Stores each action's current defaults once, so the "Default" scheme can restore them.
+    void rememberDefaultShortcuts(const QList<QAction *> &actions);
+    /// Applies the current scheme, then @p document's own properties for that scheme.
+    void applyActionProperties(const QList<QAction *> &actions, const QDomDocument &document);
+    void applySchemeFile(const QString &scheme, const QList<QAction *> &actions);
+    void applyPropertiesElement(const QDomElement &properties, PropertyApplyMode mode);
+    void applyProperty(QAction *action, const QDomAttr &attribute, PropertyApplyMode mode);
 
     ZVelmFactory *const q_ptr;
-    ZVelmBuilder *builder;
+    VeskoPrivate::BuildContext context;
+    std::unique_ptr<VeskoPrivate::ContainerRecord> root;
+    QString containerName;
     QList<ZVelmClient *> clients;
+    std::vector<VeskoPrivate::BuildContext> contextStack;
+
+    Q_DECLARE_PUBLIC(ZVelmFactory)
 };
 
 #endif
