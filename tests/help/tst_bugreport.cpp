@@ -34,18 +34,19 @@ public Q_SLOTS:
 class BugReport : public ZBugReport
 {
 public:
-    using ZBugReport::ZBugReport;
     using ZBugReport::sendBugReport;
     using ZBugReport::text;
+    using ZBugReport::ZBugReport;
 };
 
-struct Box {
+struct Box
+{
     QString title;
     QString text;
 };
 
 ZAboutData appData(const QString &bugAddress, const QString &productName = QStringLiteral("my_app"),
-                   const QString &version = QStringLiteral("1.0"))
+    const QString &version = QStringLiteral("1.0"))
 {
     ZAboutData data(QStringLiteral("bugapp"), QStringLiteral("Bug App"), version);
     data.setBugAddress(bugAddress.toUtf8());
@@ -63,7 +64,7 @@ QString labelText(const QDialog &dialog, const char *name)
     const auto *label = dialog.findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QString();
 }
-}
+} // namespace
 
 class TestBugReport : public QObject
 {
@@ -144,8 +145,8 @@ void TestBugReport::cleanup()
     for (QWidget *w : windows) {
         delete w;
     }
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                  + QStringLiteral("/zemailsettingsrc"));
+    QFile::remove(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zemailsettingsrc"));
 }
 
 void TestBugReport::installFakeMailer()
@@ -178,8 +179,10 @@ void TestBugReport::destinations_data()
     QTest::addColumn<QString>("bugAddress");
     QTest::addColumn<QString>("okText"); // empty: the mail composer
     QTest::newRow("default address") << ZAboutData::defaultBugAddress() << "&Launch Bug Report Wizard";
-    QTest::newRow("web address") << "https://example.org/bugs" << "&Submit Bug Report";
-    QTest::newRow("mail URL with scheme") << "mailto:bugs@example.org" << "&Submit Bug Report";
+    QTest::newRow("web address") << "https://example.org/bugs"
+                                 << "&Submit Bug Report";
+    QTest::newRow("mail URL with scheme") << "mailto:bugs@example.org"
+                                          << "&Submit Bug Report";
     QTest::newRow("mail address") << "bugs@example.org" << QString();
     QTest::newRow("empty address") << QString() << QString();
 }
@@ -209,7 +212,7 @@ void TestBugReport::destinations()
         dialog.setMessageBody(QStringLiteral("ignored"));
         QCOMPARE(dialog.messageBody(), QString());
         QCOMPARE(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text(),
-                 ZStandardGuiItem::close().text());
+            ZStandardGuiItem::close().text());
     }
     QVERIFY(dialog.minimumHeight() >= dialog.sizeHint().height() + 20);
 }
@@ -219,10 +222,16 @@ void TestBugReport::trackerAddress_data()
     QTest::addColumn<QString>("productName");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("component"); // empty: none
-    QTest::newRow("product and component") << "app/core" << "app" << "core";
-    QTest::newRow("three parts") << "a/b/c" << "a" << QString();
-    QTest::newRow("plain") << "plain" << "plain" << QString();
-    QTest::newRow("form characters") << "c++ & co/x=y" << "c++ & co" << "x=y";
+    QTest::newRow("product and component") << "app/core"
+                                           << "app"
+                                           << "core";
+    QTest::newRow("three parts") << "a/b/c"
+                                 << "a" << QString();
+    QTest::newRow("plain") << "plain"
+                           << "plain" << QString();
+    QTest::newRow("form characters") << "c++ & co/x=y"
+                                     << "c++ & co"
+                                     << "x=y";
 }
 
 void TestBugReport::trackerAddress()
@@ -246,8 +255,9 @@ void TestBugReport::trackerAddress()
     for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
         keys.append(item.first);
     }
-    QCOMPARE(keys, component.isEmpty() ? (QStringList{"format", "product", "version"})
-                                       : (QStringList{"format", "product", "component", "version"}));
+    QCOMPARE(keys,
+        component.isEmpty() ? (QStringList{"format", "product", "version"})
+                            : (QStringList{"format", "product", "component", "version"}));
     QCOMPARE(query.queryItemValue(QStringLiteral("format")), QStringLiteral("guided"));
     // a "+" must not turn into a blank on the server
     QVERIFY(!url.query(QUrl::FullyEncoded).contains(QLatin1Char('+')));
@@ -272,9 +282,14 @@ void TestBugReport::versionText_data()
     QTest::addColumn<QString>("bugAddress");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("mail") << "bugs@example.org" << "1.0" << "1.0 5.110.0, ";
-    QTest::newRow("custom web") << "https://example.org/bugs" << "1.0" << "1.0 5.110.0, ";
-    QTest::newRow("tracker") << ZAboutData::defaultBugAddress() << "1.0" << "1.0";
+    QTest::newRow("mail") << "bugs@example.org"
+                          << "1.0"
+                          << "1.0 5.110.0, ";
+    QTest::newRow("custom web") << "https://example.org/bugs"
+                                << "1.0"
+                                << "1.0 5.110.0, ";
+    QTest::newRow("tracker") << ZAboutData::defaultBugAddress() << "1.0"
+                             << "1.0";
     QTest::newRow("no version") << "bugs@example.org" << QString() << "no version set (programmer error) 5.110.0, ";
 }
 
@@ -293,10 +308,15 @@ void TestBugReport::reportText_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("expected");
     const QString head = QStringLiteral("Package: my-app\nVersion: 1.0 5.110.0, \nSeverity: %1\nOS: Linux ()\n\n");
-    QTest::newRow("normal, line break added") << "normal" << "It crashes" << head.arg("normal") + "It crashes\n";
-    QTest::newRow("line break kept") << "wishlist" << "More\n" << head.arg("wishlist") + "More\n";
-    QTest::newRow("empty stays empty") << "grave" << "" << head.arg("grave");
-    QTest::newRow("translation, same language") << "i18n" << "typo" << head.arg("i18n") + "typo\n";
+    QTest::newRow("normal, line break added") << "normal"
+                                              << "It crashes" << head.arg("normal") + "It crashes\n";
+    QTest::newRow("line break kept") << "wishlist"
+                                     << "More\n"
+                                     << head.arg("wishlist") + "More\n";
+    QTest::newRow("empty stays empty") << "grave"
+                                       << "" << head.arg("grave");
+    QTest::newRow("translation, same language") << "i18n"
+                                                << "typo" << head.arg("i18n") + "typo\n";
 }
 
 void TestBugReport::reportText()
@@ -319,7 +339,8 @@ void TestBugReport::translationReportGoesToTheTeam()
     dialog.setMessageBody(QStringLiteral("faute"));
     const QString text = dialog.text();
     QLocale::setDefault(before);
-    QCOMPARE(text, QStringLiteral("Package: i18n-French\nApplication: my_app\nVersion: 1.0 5.110.0, \nOS: Linux ()\n\nfaute\n"));
+    QCOMPARE(text,
+        QStringLiteral("Package: i18n-French\nApplication: my_app\nVersion: 1.0 5.110.0, \nOS: Linux ()\n\nfaute\n"));
 }
 
 void TestBugReport::sender_data()
@@ -337,9 +358,9 @@ void TestBugReport::sender()
 {
     QFETCH(QByteArray, settings);
     QFETCH(QString, expected);
-    QVERIFY(ZVelmTest::writeFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                     + QStringLiteral("/zemailsettingsrc"),
-                                 "[Identity]\n" + settings));
+    QVERIFY(ZVelmTest::writeFile(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zemailsettingsrc"),
+        "[Identity]\n" + settings));
     BugReport dialog(appData(QStringLiteral("bugs@example.org")));
     const QString shown = labelText(dialog, "sender");
     if (expected.isEmpty()) {
@@ -364,7 +385,8 @@ void TestBugReport::sendSuccess()
     okButton(dialog)->click();
 
     QCOMPARE(recordedArgs(),
-             (QStringList{QStringLiteral("--subject"), subject, QStringLiteral("--recipient"), QStringLiteral("bugs@example.org")}));
+        (QStringList{
+            QStringLiteral("--subject"), subject, QStringLiteral("--recipient"), QStringLiteral("bugs@example.org")}));
     QVERIFY(!QFile::exists(m_record + QStringLiteral("/pwned"))); // no shell saw the subject
     QCOMPARE(QString::fromUtf8(ZVelmTest::readFile(m_record + QStringLiteral("/stdin"))), dialog.text());
     QVERIFY(dialog.text().endsWith(QStringLiteral("\n\nSteps:\n1. open\n2. crash\n")));
@@ -386,8 +408,8 @@ void TestBugReport::sendFailureKeepsDialogOpen()
 
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes.first().text,
-             QStringLiteral("Unable to send the bug report.\nPlease submit a bug report manually....\n"
-                            "See https://bugs.zvelm.org for instructions.\n\n550 mailbox unavailable"));
+        QStringLiteral("Unable to send the bug report.\nPlease submit a bug report manually....\n"
+                       "See https://bugs.zvelm.org for instructions.\n\n550 mailbox unavailable"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.messageBody(), QStringLiteral("Body")); // nothing lost
 }
@@ -398,7 +420,8 @@ void TestBugReport::sendMissingProgram()
     BugReport dialog(appData(QStringLiteral("bugs@example.org")));
     dialog.findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("Subject"));
     dialog.setMessageBody(QStringLiteral("Body"));
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to open a pipe to /.*/zf5/zbugmailer$")));
+    QTest::ignoreMessage(
+        QtCriticalMsg, QRegularExpression(QStringLiteral("^Unable to open a pipe to /.*/zf5/zbugmailer$")));
     QVERIFY(!dialog.sendBugReport());
 }
 
@@ -432,7 +455,7 @@ void TestBugReport::incompleteReportIsRefused()
     okButton(dialog)->click();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes.first().text,
-             QStringLiteral("You must specify both a subject and a description before the report can be sent."));
+        QStringLiteral("You must specify both a subject and a description before the report can be sent."));
     QVERIFY(!QFile::exists(m_record + QStringLiteral("/args")));
     QVERIFY(dialog.isVisible());
 }
@@ -466,8 +489,9 @@ void TestBugReport::severeReportsAskFirst()
     okButton(dialog)->click();
     QCOMPARE(QFile::exists(m_record + QStringLiteral("/args")), sent);
     if (answer >= 0) {
-        QVERIFY(m_boxes.first().text.startsWith(
-            QStringLiteral("<p>You chose the severity <b>%1</b>.").arg(severity == QLatin1String("critical") ? "Critical" : "Grave")));
+        QVERIFY(
+            m_boxes.first().text.startsWith(QStringLiteral("<p>You chose the severity <b>%1</b>.")
+                                                .arg(severity == QLatin1String("critical") ? "Critical" : "Grave")));
     }
     QCOMPARE(dialog.isVisible(), !sent);
 }
@@ -485,7 +509,8 @@ void TestBugReport::closeAsksOnlyWithEditedText_data()
     QTest::newRow("untouched") << "bugs@example.org" << QString() << QString() << keep << false << true;
     QTest::newRow("description, keep") << "bugs@example.org" << QString() << "text" << keep << true << false;
     QTest::newRow("description, discard") << "bugs@example.org" << QString() << "text" << discard << true << true;
-    QTest::newRow("typed subject, keep") << "bugs@example.org" << "S" << QString() << keep << true << false;
+    QTest::newRow("typed subject, keep") << "bugs@example.org"
+                                         << "S" << QString() << keep << true << false;
     QTest::newRow("web destination") << ZAboutData::defaultBugAddress() << QString() << QString() << keep << false
                                      << true;
 }
@@ -545,10 +570,12 @@ void TestBugReport::configureEmail()
 
     // with a launcher that writes the address: the sender follows once it ends
     const QString launcher = m_bin + QStringLiteral("/zmodlaunch5");
-    const QString rc =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zemailsettingsrc");
-    QVERIFY(ZVelmTest::writeFile(launcher, "#!/bin/sh\n[ \"$1\" = zmod_users ] || exit 3\nsleep 0.2\n"
-                                           "printf '[Identity]\\nEmailAddress=new@example.org\\n' > \"" + QFile::encodeName(rc) + "\"\n"));
+    const QString rc
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zemailsettingsrc");
+    QVERIFY(ZVelmTest::writeFile(launcher,
+        "#!/bin/sh\n[ \"$1\" = zmod_users ] || exit 3\nsleep 0.2\n"
+        "printf '[Identity]\\nEmailAddress=new@example.org\\n' > \""
+            + QFile::encodeName(rc) + "\"\n"));
     QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", QFile::encodeName(m_bin) + ':' + m_path);
     button->click();
