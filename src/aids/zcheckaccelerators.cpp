@@ -237,6 +237,9 @@ void ZCheckAccelerators::slotDisableCheck(bool disabled)
     autoCheck = !disabled;
     if (!disabled) {
         autoCheckSlot();
+    } else {
+        // a check queued before the user switched checking off must not run
+        autoCheckTimer.stop();
     }
 }
 
