@@ -240,9 +240,6 @@ void ZCheckAccelerators::slotDisableCheck(bool disabled)
         autoCheckTimer.stop();
     } else {
         autoCheckSlot();
-    } else {
-        // a check queued before the user switched checking off must not run
-        autoCheckTimer.stop();
     }
 }
 
