@@ -676,7 +676,10 @@ private Q_SLOTS:
         ZToolBar *second = new ZToolBar(QStringLiteral("second"), &other, false);
         QVERIFY(first->isMovable());
 
+        QSignalSpy movable(first, &QToolBar::movableChanged);
         ZToolBar::setToolBarsLocked(true);
+        ZToolBar::setToolBarsLocked(true);
+        QCOMPARE(movable.count(), 1);
         QVERIFY(ZToolBar::toolBarsLocked());
         QVERIFY(!first->isMovable());
         QVERIFY(!second->isMovable());
