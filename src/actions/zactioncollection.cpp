@@ -126,7 +126,7 @@ ZActionCollection::ZActionCollection(QObject *parent, const QString &componentNa
     setComponentName(componentName);
 }
 
-ZActionCollection::ZActionCollection(const ZVelmClient *parent)
+ZActionCollection::ZActionCollection(const ZVelmClient *parent, ClientOwned)
     : QObject(nullptr)
     , d_ptr(new ZActionCollectionPrivate(this))
 {
@@ -242,7 +242,7 @@ void ZActionCollection::readSettings(ZConfigGroup *config)
 {
     Q_D(ZActionCollection);
     const ZConfigGroup group = config ? *config : ZConfigGroup(ZSharedConfig::openConfig(), configGroup());
-    if (!group.exists()) {
+    if (group.keyList().isEmpty()) {
         return;
     }
     for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {

@@ -224,8 +224,12 @@ private Q_SLOTS:
 private:
     friend class ZVelmClient;
     friend class ZActionCategory;
-    // Reserved to ZVelmClient: the collection of a client has no object parent.
-    explicit ZActionCollection(const ZVelmClient *parent);
+    // Reserved to ZVelmClient: the collection of a client has no object parent. The tag
+    // keeps ZActionCollection(nullptr) unambiguous for everybody else.
+    struct ClientOwned
+    {
+    };
+    ZActionCollection(const ZVelmClient *parent, ClientOwned);
 
     Q_DECLARE_PRIVATE(ZActionCollection)
     std::unique_ptr<ZActionCollectionPrivate> const d_ptr;

@@ -2,6 +2,8 @@
 #ifndef ZACTIONCOLLECTION_P_H
 #define ZACTIONCOLLECTION_P_H
 
+#include <zvelm_export.h>
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -12,7 +14,7 @@ class QWidget;
 class ZActionCollection;
 class ZVelmClient;
 
-class ZActionCollectionPrivate
+class ZVELM_EXPORT ZActionCollectionPrivate
 {
 public:
     explicit ZActionCollectionPrivate(ZActionCollection *q)

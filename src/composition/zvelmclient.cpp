@@ -288,7 +288,7 @@ ZActionCollection *ZVelmClient::actionCollection() const
 {
     Q_D(const ZVelmClient);
     if (!d->m_actionCollection) {
-        auto *collection = new ZActionCollection(this);
+        auto *collection = new ZActionCollection(this, ZActionCollection::ClientOwned());
         collection->setObjectName(QStringLiteral("ZVelmClient-ZActionCollection"));
         const_cast<ZVelmClientPrivate *>(d)->m_actionCollection = collection;
     }

@@ -5,6 +5,7 @@
 #include "zconfiggroup.h"
 #include "zsharedconfig.h"
 #include "zshortcutschemefiles_p.h"
+#include "zshortcutsdialog.h"
 #include "zvelmbuilder.h"
 #include "zvelmbuildpass_p.h"
 #include "zvelmclient.h"
@@ -568,10 +569,36 @@ void ZVelmFactory::changeShortcutScheme(const QString &scheme)
 
 int ZVelmFactory::configureShortcuts(bool bAllowLetterShortcuts, bool bSaveSettings)
 {
-    // The shortcuts dialog completes these two; until then there is nothing to show.
-    Q_UNUSED(bAllowLetterShortcuts)
-    Q_UNUSED(bSaveSettings)
-    return 0;
+    auto *dlg = new ZShortcutsDialog(ZShortcutsEditor::AllActionTypes,
+                                     bAllowLetterShortcuts ? ZShortcutsEditor::AllowLetterShortcuts
+                                                           : ZShortcutsEditor::DisallowLetterShortcuts,
+                                     qobject_cast<QWidget *>(parent()));
+    const QList<ZVelmClient *> clients = d_ptr->clients;
+    for (ZVelmClient *client : clients) {
+        if (client) {
+            qCDebug(ZVELM_LOG) << "Adding collection from client" << client->componentName() << "with"
+                               << client->actionCollection()->count() << "actions";
+            dlg->addCollection(client->actionCollection(), client->componentName());
+        }
+    }
+    connect(dlg, &ZShortcutsDialog::saved, this, &ZVelmFactory::shortcutsSaved);
+    // the dialog is ours alone: it goes when it is closed
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    return dlg->configure(bSaveSettings);
 }
 
-void ZVelmFactory::showConfigureShortcutsDialog() { }
+void ZVelmFactory::showConfigureShortcutsDialog()
+{
+    auto *dlg = new ZShortcutsDialog(qobject_cast<QWidget *>(parent()));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<ZVelmClient *> clients = d_ptr->clients;
+    for (ZVelmClient *client : clients) {
+        if (client) {
+            qCDebug(ZVELM_LOG) << "Adding collection from client" << client->componentName() << "with"
+                               << client->actionCollection()->count() << "actions";
+            dlg->addCollection(client->actionCollection(), client->componentName());
+        }
+    }
+    connect(dlg, &ZShortcutsDialog::saved, this, &ZVelmFactory::shortcutsSaved);
+    dlg->configure(true);
+}

@@ -3,6 +3,7 @@
 
 #include "zmwsessionmanager_p.h"
 #include "ztoolbar.h"
+#include "ztooltiphelper.h"
 #include "zvelmdebug_p.h"
 
 #include <zaboutdata.h>
@@ -123,6 +124,9 @@ void ZMainWindowPrivate::init(ZMainWindow *q)
     }
 
     dockResizeListener = new VeskoPrivate::DockResizeListener(q, this);
+
+    // installing the same filter again is a no-op, so every window may ask
+    qApp->installEventFilter(ZToolTipHelper::instance());
 }
 
 void ZMainWindowPrivate::setSettingsDirty(bool compress)

@@ -199,7 +199,7 @@ ConfigParseResult parseConfig(const QByteArray &data)
         }
         ++result.badLines;
     };
-    int start = 0;
+    int start = data.startsWith("\xef\xbb\xbf") ? 3 : 0; // a byte order mark some editors add
     while (start < data.size()) {
         int end = data.indexOf('\n', start);
         if (end < 0) {
@@ -309,6 +309,23 @@ bool readConfigFile(const QString &path, ConfigParseResult *result)
     return true;
 }
 
+const char *tempFileInfix()
+{
+    return ".zvtmp-";
+}
+
+void removeStaleTempFiles(const QString &path)
+{
+    const QFileInfo info(path);
+    QDir dir = info.absoluteDir();
+    const QStringList stale
+        = dir.entryList({info.fileName() + QLatin1String(tempFileInfix()) + QLatin1String("??????")},
+            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : stale) {
+        dir.remove(name);
+    }
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
 {
     QString target = path;
@@ -321,7 +338,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         *error = QStringLiteral("cannot create the directory %1").arg(dir);
         return false;
     }
-    QByteArray tmpName = QFile::encodeName(target) + ".XXXXXX";
+    QByteArray tmpName = QFile::encodeName(target) + tempFileInfix() + "XXXXXX";
     const int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
     if (fd < 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
@@ -584,6 +601,8 @@ bool ZConfigPrivate::syncFile(const QString &path, ConfigPendingMap &changes, Co
         qCWarning(ZVELM_LOG) << "Cannot save the configuration file" << path << "- it stays locked";
         return false;
     }
+    // temporary files are only written under the lock: any left over belong to a writer that died
+    removeStaleTempFiles(path);
     ConfigParseResult disk;
     if (!readConfigFile(path, &disk)) {
         qCWarning(ZVELM_LOG) << "Cannot save the configuration file" << path << "- the old file cannot be read";

@@ -52,6 +52,10 @@ bool readConfigFile(const QString &path, ConfigParseResult *result);
  * untouched, the temporary file removed and @p error says why.
  */
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error);
+/** The part between a file's name and the random suffix of its temporary files. */
+const char *tempFileInfix();
+/** Removes temporary files of @p path left by a writer that died; call under the file's lock. */
+void removeStaleTempFiles(const QString &path);
 void applyPending(ConfigGroupMap &groups, const ConfigPendingMap &pending);
 } // namespace VeskoPrivate
 

@@ -346,19 +346,16 @@ QStringList ZLocalizedString::languages()
     if (locale.isEmpty()) {
         locale = qEnvironmentVariable("LANG");
     }
-    locale = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    // gettext ignores LANGUAGE in the C locale
-    if (locale != QLatin1String("C") && locale != QLatin1String("POSIX") && !locale.isEmpty()) {
+    // gettext ignores LANGUAGE in the plain C locale, but not in C.UTF-8
+    const bool plainC = locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX");
+    if (!plainC) {
         for (const QString &language : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
             add(language);
         }
-    } else if (locale.isEmpty()) {
-        for (const QString &language : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString language = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (language != QLatin1String("C")) {
             add(language);
         }
-    }
-    if (locale != QLatin1String("C") && locale != QLatin1String("POSIX")) {
-        add(locale);
     }
     add(QStringLiteral("en_US"));
     return out;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +76,8 @@ private:
     ZLocalizedString withArgument(const QString &text, const qlonglong *number = nullptr) const;
     std::unique_ptr<ZLocalizedStringPrivate> d;
 };
+
+Q_DECLARE_METATYPE(ZLocalizedString)
 
 /** A message of @p domain. */
 ZVELM_EXPORT ZLocalizedString zi18nd(const char *domain, const char *text);

@@ -133,8 +133,12 @@ QHash<int, QList<QKeySequence>> &table()
             QList<QKeySequence> list;
             for (const QString &part : keys.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
                 const QKeySequence seq = QKeySequence::fromString(part, QKeySequence::PortableText);
-                if (!seq.isEmpty()) {
-                    list.append(seq);
+                bool valid = !seq.isEmpty();
+                for (int k = 0; valid && k < seq.count(); ++k) {
+                    valid = (seq[k] & ~Qt::KeyboardModifierMask) != Qt::Key_unknown && seq[k] != 0;
+                }
+                if (valid) {
+                    list.append(seq); // an unreadable sequence would match nothing anyway
                 }
             }
             t.insert(i, list);

@@ -24,7 +24,7 @@ ZToggleToolBarAction::ZToggleToolBarAction(ZToolBar *toolBar, const QString &tex
     Q_D(ZToggleToolBarAction);
     Q_ASSERT(toolBar);
     applyRestriction(this);
-    d->toolBar = toolBar;
+    d->toolBarObject = toolBar;
     toolBar->installEventFilter(this);
     d->beingToggled = true;
     setChecked(toolBar->isVisible());
@@ -44,7 +44,7 @@ ZToggleToolBarAction::~ZToggleToolBarAction() = default;
 ZToolBar *ZToggleToolBarAction::toolBar()
 {
     Q_D(ZToggleToolBarAction);
-    return d->toolBar;
+    return d->toolBar();
 }
 
 bool ZToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
@@ -54,7 +54,7 @@ bool ZToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     d->beingToggled = true;
-    if (watched == d->toolBar) {
+    if (watched == d->toolBarObject) {
         if (event->type() == QEvent::Show && !isChecked()) {
             setChecked(true);
         } else if (event->type() == QEvent::Hide && isChecked()) {
@@ -69,11 +69,12 @@ void ZToggleToolBarAction::slotToggled(bool checked)
 {
     Q_D(ZToggleToolBarAction);
     // isHidden(), not isVisible(): a toolbar of a window not shown yet is not visible either
-    if (!d->beingToggled && d->toolBar && checked == d->toolBar->isHidden()) {
+    ZToolBar *toolBar = d->toolBar();
+    if (!d->beingToggled && toolBar && checked == toolBar->isHidden()) {
         d->beingToggled = true;
-        d->toolBar->setVisible(checked);
+        toolBar->setVisible(checked);
         d->beingToggled = false;
-        if (ZMainWindow *mw = d->toolBar->mainWindow()) {
+        if (ZMainWindow *mw = toolBar->mainWindow()) {
             mw->setSettingsDirty();
         }
     }

@@ -9,7 +9,11 @@
 class ZToggleToolBarActionPrivate
 {
 public:
-    QPointer<ZToolBar> toolBar;
+    // a QObject guard: the toolbar is still sending events while it is destroyed,
+    // when it must no longer be treated as a ZToolBar
+    QPointer<QObject> toolBarObject;
+
+    ZToolBar *toolBar() const { return qobject_cast<ZToolBar *>(toolBarObject.data()); }
     // set while the action changes the toolbar or itself, so the two
     // directions of synchronisation do not call each other
     bool beingToggled = false;

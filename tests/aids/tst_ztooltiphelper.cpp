@@ -4,6 +4,7 @@
 #include "ztooltiphelper.h"
 
 #include <zcolorscheme.h>
+#include <zmainwindow.h>
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -98,8 +99,19 @@ private Q_SLOTS:
         ZToolTipHelper *helper = ZToolTipHelper::instance();
         QCOMPARE(helper, ZToolTipHelper::instance());
         QCOMPARE(helper->parent(), qApp);
-        qApp->installEventFilter(helper);
         QCOMPARE(ZToolTipHelper::whatsThisHintOnly(), QStringLiteral("tooltip bug"));
+
+        // a main window installs the helper for the whole application, for good
+        delete new ZMainWindow;
+        QWidget w;
+        w.resize(100, 50);
+        w.setToolTip(QStringLiteral("Open a file"));
+        w.setWhatsThis(QStringLiteral("Opens a file from disk."));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        requestToolTip(&w, QPoint(10, 10));
+        QCOMPARE(shownToolTip(), expandable(QStringLiteral("Open a file")));
+        hideToolTips();
     }
     void cleanup() { hideToolTips(); }
 

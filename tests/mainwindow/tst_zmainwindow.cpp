@@ -1,17 +1,23 @@
 // Layout persistence, auto-save timing, closing, naming and captions of main windows.
 #include "zvelmtest.h"
 
+#include <zaboutdata.h>
 #include <zconfiggroup.h>
+#include <zlocalizedstring.h>
 #include <zmainwindow.h>
 #include <zsharedconfig.h>
 #include <ztoolbar.h>
 
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QStatusBar>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace
 {
@@ -46,6 +52,30 @@ void setConfiguration(const QByteArray &user, const QByteArray &system = QByteAr
 ZConfigGroup group(const char *name)
 {
     return ZConfigGroup(ZSharedConfig::openConfig(), name);
+}
+
+bool hasKeyStartingWith(const ZConfigGroup &cg, const QString &prefix)
+{
+    const QStringList keys = cg.keyList();
+    return std::any_of(keys.begin(), keys.end(), [&prefix](const QString &key) { return key.startsWith(prefix); });
+}
+
+// Compiles a .po fixture into <sandbox>/locale/de/LC_MESSAGES/<domain>.mo.
+bool compileCatalog(const QString &po, const QByteArray &domain)
+{
+    const QString dir = ZVelmTest::sandboxRoot() + QStringLiteral("/locale/de/LC_MESSAGES");
+    QDir().mkpath(dir);
+    const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+    if (msgfmt.isEmpty()) {
+        return false;
+    }
+    const int rc = QProcess::execute(msgfmt,
+        {QStringLiteral("-o"), dir + QLatin1Char('/') + QString::fromLatin1(domain) + QStringLiteral(".mo"), po});
+    if (rc != 0) {
+        return false;
+    }
+    ZLocalizedString::addDomainLocaleDir(domain, ZVelmTest::sandboxRoot() + QStringLiteral("/locale"));
+    return true;
 }
 
 class RefusingWindow : public ZMainWindow
@@ -594,6 +624,102 @@ private Q_SLOTS:
         delete first;
         QCOMPARE(ZMainWindow::memberList(), (QList<ZMainWindow *>{second}));
         delete second;
+    }
+
+    void constructionSetsProcessDefaults()
+    {
+        const QString oldFallback = QIcon::fallbackThemeName();
+        QIcon::setFallbackThemeName(QString());
+        ZMainWindow window;
+        QVERIFY(!qApp->isFallbackSessionManagementEnabled());
+        QCOMPARE(QIcon::fallbackThemeName(), QStringLiteral("meadow"));
+        // an application's own fallback is kept
+        QIcon::setFallbackThemeName(QStringLiteral("custom"));
+        ZMainWindow second;
+        QCOMPARE(QIcon::fallbackThemeName(), QStringLiteral("custom"));
+        QIcon::setFallbackThemeName(oldFallback);
+    }
+
+    void translatorCredits()
+    {
+        QVERIFY(compileCatalog(QStringLiteral(ZVELM_TEST_DATA_DIR "/windowtest-de.po"), "windowtest"));
+        const QByteArray oldDomain = ZLocalizedString::applicationDomain();
+        ZLocalizedString::setApplicationDomain("windowtest");
+        qputenv("LANGUAGE", "de");
+        const ZAboutData oldData = ZAboutData::applicationData();
+        ZAboutData::setApplicationData(
+            ZAboutData(QStringLiteral("windowtest"), QStringLiteral("Window Test"), QStringLiteral("1.0")));
+        {
+            ZMainWindow window;
+        }
+        const QList<ZAboutPerson> translators = ZAboutData::applicationData().translators();
+        QCOMPARE(translators.size(), 2);
+        QCOMPARE(translators.at(0).name(), QStringLiteral("Anna Beispiel"));
+        QCOMPARE(translators.at(1).emailAddress(), QStringLiteral("joerg@example.org"));
+
+        // credits the application set itself stay
+        ZAboutData own(QStringLiteral("windowtest"), QStringLiteral("Window Test"), QStringLiteral("1.0"));
+        own.setTranslator(QStringLiteral("Carla Eigen"), QStringLiteral("carla@example.org"));
+        ZAboutData::setApplicationData(own);
+        {
+            ZMainWindow window;
+        }
+        QCOMPARE(ZAboutData::applicationData().translators().size(), 1);
+        QCOMPARE(ZAboutData::applicationData().translators().at(0).name(), QStringLiteral("Carla Eigen"));
+
+        qunsetenv("LANGUAGE");
+        ZLocalizedString::setApplicationDomain(oldDomain);
+        ZAboutData::setApplicationData(oldData);
+    }
+
+    void sizeSavedAfterResize_data()
+    {
+        QTest::addColumn<bool>("saveWindowSize");
+        QTest::newRow("saving size") << true;
+        QTest::newRow("not saving size") << false;
+    }
+    void sizeSavedAfterResize()
+    {
+        QFETCH(bool, saveWindowSize);
+        QPointer<ZMainWindow> window = new ZMainWindow;
+        window->setAutoSaveSettings(QStringLiteral("MainWindow"), saveWindowSize);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(600);
+        ZConfigGroup cg = group("MainWindow");
+        for (const QString &key : cg.keyList()) {
+            if (key.startsWith(QLatin1String("Width")) || key.startsWith(QLatin1String("Height"))) {
+                cg.deleteEntry(key);
+            }
+        }
+        window->resize(432, 321);
+        if (saveWindowSize) {
+            QTRY_VERIFY(hasKeyStartingWith(cg, QStringLiteral("Width")));
+        } else {
+            QTest::qWait(700);
+            QVERIFY(!hasKeyStartingWith(cg, QStringLiteral("Width")));
+        }
+        delete window;
+    }
+
+    void removedDockNoLongerReports()
+    {
+        AutoSavingWindow w;
+        w.window->resetAutoSaveSettings();
+        w.window->applyMainWindowSettings(group("MainWindow"));
+        QVERIFY(!w.window->settingsDirty());
+        Q_EMIT w.dock->dockLocationChanged(Qt::RightDockWidgetArea);
+        QVERIFY(w.window->settingsDirty());
+
+        w.window->applyMainWindowSettings(group("MainWindow"));
+        w.window->removeDockWidget(w.dock);
+        w.dock->setParent(nullptr);
+        w.window->applyMainWindowSettings(group("MainWindow"));
+        Q_EMIT w.dock->dockLocationChanged(Qt::RightDockWidgetArea);
+        QResizeEvent resize(QSize(20, 20), QSize(10, 10));
+        QCoreApplication::sendEvent(w.dock, &resize);
+        QVERIFY(!w.window->settingsDirty());
+        delete w.dock;
     }
 
     void closedWindowIsDeleted()

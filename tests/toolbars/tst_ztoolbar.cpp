@@ -5,11 +5,15 @@
 #include <zauthorized.h>
 #include <zconfiggroup.h>
 #include <ziconloader.h>
+#include <zlocalizedstring.h>
 #include <zmainwindow.h>
 #include <zsharedconfig.h>
 #include <ztoolbar.h>
 
 #include <QDomDocument>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -453,6 +457,101 @@ private Q_SLOTS:
         QCOMPARE(tb.windowTitle(), title);
     }
 
+    void loadStateTranslatesTitle_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("document domain")
+            << "<gui translationDomain=\"toolbartest\"><ToolBar name=\"n\"><text>Main Toolbar</text></ToolBar></gui>"
+            << "Haupt-Werkzeugleiste";
+        QTest::newRow("own domain wins")
+            << "<gui translationDomain=\"other\"><ToolBar name=\"n\"><text translationDomain=\"toolbartest\">"
+               "Main Toolbar</text></ToolBar></gui>"
+            << "Haupt-Werkzeugleiste";
+        QTest::newRow("context") << "<gui translationDomain=\"toolbartest\"><ToolBar name=\"n\"><text "
+                                    "context=\"@title:menu\">Tools</text></ToolBar></gui>"
+                                 << "Extras";
+        QTest::newRow("context is part of the message")
+            << "<gui translationDomain=\"toolbartest\"><ToolBar name=\"n\"><text>Tools</text></ToolBar></gui>"
+            << "Tools";
+        QTest::newRow("application domain") << "<gui><ToolBar name=\"n\"><Text>Formatting</Text></ToolBar></gui>"
+                                            << "Formatierung";
+    }
+    void loadStateTranslatesTitle()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, title);
+        const QString dir = ZVelmTest::sandboxRoot() + QStringLiteral("/locale");
+        if (!QFile::exists(dir + QStringLiteral("/de/LC_MESSAGES/toolbartest.mo"))) {
+            QDir().mkpath(dir + QStringLiteral("/de/LC_MESSAGES"));
+            const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+            QVERIFY(!msgfmt.isEmpty());
+            QCOMPARE(QProcess::execute(msgfmt,
+                         {QStringLiteral("-o"), dir + QStringLiteral("/de/LC_MESSAGES/toolbartest.mo"),
+                             QStringLiteral(ZVELM_TEST_DATA_DIR "/toolbartest-de.po")}),
+                0);
+            ZLocalizedString::addDomainLocaleDir("toolbartest", dir);
+        }
+        const QByteArray oldDomain = ZLocalizedString::applicationDomain();
+        ZLocalizedString::setApplicationDomain("toolbartest");
+        qputenv("LANGUAGE", "de");
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        ZMainWindow mw;
+        ZToolBar tb(QStringLiteral("extra"), &mw, false);
+        tb.loadState(doc.documentElement().firstChildElement());
+        qunsetenv("LANGUAGE");
+        ZLocalizedString::setApplicationDomain(oldDomain);
+        QCOMPARE(tb.windowTitle(), title);
+    }
+
+    void widgetAlignment_data()
+    {
+        QTest::addColumn<bool>("growing");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("justified");
+        QTest::newRow("fixed") << false << false << int(Qt::ToolButtonTextBesideIcon) << true;
+        QTest::newRow("growing") << true << false << int(Qt::ToolButtonIconOnly) << false;
+        QTest::newRow("vertical, text beside") << false << true << int(Qt::ToolButtonTextBesideIcon) << false;
+        QTest::newRow("vertical, icons only") << false << true << int(Qt::ToolButtonIconOnly) << true;
+    }
+    void widgetAlignment()
+    {
+        QFETCH(bool, growing);
+        QFETCH(bool, vertical);
+        QFETCH(int, style);
+        QFETCH(bool, justified);
+        ZMainWindow mw;
+        ZToolBar tb(QStringLiteral("extra"), &mw, false);
+        tb.setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+        tb.setToolButtonStyle(Qt::ToolButtonStyle(style));
+        QWidget *widget = growing ? static_cast<QWidget *>(new QLineEdit) : new QWidget;
+        if (!growing) {
+            widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+        tb.addWidget(widget);
+        const int index = tb.layout()->indexOf(widget);
+        QVERIFY(index != -1);
+        QCOMPARE(tb.layout()->itemAt(index)->alignment() == Qt::AlignJustify, justified);
+    }
+
+    void privateSlots()
+    {
+        ZMainWindow mw;
+        ZToolBar tb(QStringLiteral("extra"), &mw, false);
+        tb.setToolButtonStyle(Qt::ToolButtonIconOnly);
+        QVERIFY(QMetaObject::invokeMethod(&tb, "slotContextRight"));
+        QCOMPARE(mw.toolBarArea(&tb), Qt::RightToolBarArea);
+        QVERIFY(QMetaObject::invokeMethod(&tb, "slotContextTextRight"));
+        QCOMPARE(tb.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        // stored as the user's choice: a desktop change does not undo it
+        setConfiguration("[ToolbarIcons]\nSize=16\n[Toolbar style]\nToolButtonStyleOtherToolbars=IconOnly\n");
+        QCOMPARE(tb.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(QMetaObject::invokeMethod(&tb, "slotAppearanceChanged"));
+        QCOMPARE(tb.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    }
+
     void stateOutsideMainWindow()
     {
         QDomDocument doc;
@@ -595,7 +694,7 @@ private Q_SLOTS:
         QCOMPARE(sameLine.iconSize(), QSize(24, 24));
     }
 
-    void clients()
+    void contextMenuFlag()
     {
         ZMainWindow mw;
         ZToolBar tb(QStringLiteral("extra"), &mw, false);

@@ -1,0 +1,57 @@
+#ifndef ZSHORTCUTWIDGET_H
+#define ZSHORTCUTWIDGET_H
+
+#include <zvelm_export.h>
+
+#include <QKeySequence>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class ZActionCollection;
+class ZShortcutWidgetPrivate;
+
+/**
+ * Edits the shortcut of one action as a main and an alternate key sequence.
+ *
+ * Stolen shortcuts are not applied by the widget itself: call applyStealShortcut() once the
+ * result is accepted.
+ */
+class ZVELM_EXPORT ZShortcutWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool modifierlessAllowed READ isModifierlessAllowed WRITE setModifierlessAllowed)
+
+public:
+    explicit ZShortcutWidget(QWidget *parent = nullptr);
+    ~ZShortcutWidget() override;
+
+    void setModifierlessAllowed(bool allow);
+    bool isModifierlessAllowed();
+
+    void setClearButtonsShown(bool show);
+
+    /// Always two sequences: the main one, then the alternate one (either may be empty).
+    QList<QKeySequence> shortcut() const;
+
+    void setCheckActionList(const QList<QAction *> &checkList);
+    void setCheckActionCollections(const QList<ZActionCollection *> &actionCollections);
+
+Q_SIGNALS:
+    void shortcutChanged(const QList<QKeySequence> &cut);
+
+public Q_SLOTS:
+    /// Shows the given sequences without checking them for conflicts.
+    void setShortcut(const QList<QKeySequence> &cut);
+    /// Empties both sequences.
+    void clearShortcut();
+    void applyStealShortcut();
+
+private:
+    Q_DECLARE_PRIVATE(ZShortcutWidget)
+    std::unique_ptr<ZShortcutWidgetPrivate> const d_ptr;
+};
+
+#endif
