@@ -7,6 +7,7 @@
 #include "ztoolbar.h"
 #include "zvelmclient.h"
 #include "zvelmdebug_p.h"
+#include "zmenumenuhandler_p.h"
 #if __has_include("zvelmwindow.h")
 #include "zvelmwindow.h"
 #define ZVELM_HAVE_VELMWINDOW 1
@@ -96,6 +97,7 @@ ZVelmBuilder::ZVelmBuilder(QWidget *widget)
 {
     Q_D(ZVelmBuilder);
     d->widget = widget;
+    d->menuHandler.reset(new VeskoPrivate::ZMenuMenuHandler(this));
 }
 
 ZVelmBuilder::~ZVelmBuilder() = default;
@@ -170,7 +172,7 @@ QWidget *ZVelmBuilder::createContainer(
         auto *menu = new QMenu(menuParent);
         menu->setObjectName(name);
         if (d->menuHandler) {
-            menu->installEventFilter(d->menuHandler.get());
+            static_cast<VeskoPrivate::ZMenuMenuHandler *>(d->menuHandler.get())->watchMenu(menu);
         }
         const QString title = menuTitle(element);
         const QString iconName = element.attribute(s_attrIcon);
