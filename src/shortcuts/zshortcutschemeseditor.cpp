@@ -47,30 +47,30 @@ ZShortcutSchemesEditor::ZShortcutSchemesEditor(ZShortcutsDialog *parent)
     l->addWidget(m_defaultSchemes);
 
     m_newScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("document-new")),
-                                  zi18ndc("zvelm5", "@action:button", "New...").toString(), this);
+        zi18ndc("zvelm5", "@action:button", "New...").toString(), this);
     m_newScheme->setObjectName(QStringLiteral("newScheme"));
     l->addWidget(m_newScheme);
 
     m_deleteScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-delete")),
-                                     zi18ndc("zvelm5", "@action:button", "Delete").toString(), this);
+        zi18ndc("zvelm5", "@action:button", "Delete").toString(), this);
     m_deleteScheme->setObjectName(QStringLiteral("deleteScheme"));
     l->addWidget(m_deleteScheme);
 
     auto *moreActions = new QPushButton(QIcon::fromTheme(QStringLiteral("view-more-symbolic")),
-                                        zi18ndc("zvelm5", "@action:button", "More Actions").toString(), this);
+        zi18ndc("zvelm5", "@action:button", "More Actions").toString(), this);
     moreActions->setObjectName(QStringLiteral("moreActions"));
     l->addWidget(moreActions);
 
     m_moreActionsMenu = new QMenu(this);
     m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-save")),
-                                 zi18ndc("zvelm5", "@action:inmenu", "Save shortcuts to scheme").toString(), this,
-                                 &ZShortcutSchemesEditor::saveAsDefaultsForScheme);
+        zi18ndc("zvelm5", "@action:inmenu", "Save shortcuts to scheme").toString(), this,
+        &ZShortcutSchemesEditor::saveAsDefaultsForScheme);
     m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-export")),
-                                 zi18ndc("zvelm5", "@action:inmenu", "Export Scheme...").toString(), this,
-                                 &ZShortcutSchemesEditor::exportShortcutsScheme);
+        zi18ndc("zvelm5", "@action:inmenu", "Export Scheme...").toString(), this,
+        &ZShortcutSchemesEditor::exportShortcutsScheme);
     m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-import")),
-                                 zi18ndc("zvelm5", "@action:inmenu", "Import Scheme...").toString(), this,
-                                 &ZShortcutSchemesEditor::importShortcutsScheme);
+        zi18ndc("zvelm5", "@action:inmenu", "Import Scheme...").toString(), this,
+        &ZShortcutSchemesEditor::importShortcutsScheme);
     moreActions->setMenu(m_moreActionsMenu);
 
     l->addStretch(1);
@@ -87,9 +87,8 @@ void ZShortcutSchemesEditor::refreshSchemes()
 {
     QStringList schemes;
     schemes << QStringLiteral("Default");
-    const QStringList shortcutsDirs = QStandardPaths::locateAll(
-        QStandardPaths::GenericDataLocation, QCoreApplication::applicationName() + QLatin1String("/shortcuts"),
-        QStandardPaths::LocateDirectory);
+    const QStringList shortcutsDirs = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+        QCoreApplication::applicationName() + QLatin1String("/shortcuts"), QStandardPaths::LocateDirectory);
     qCDebug(ZVELM_LOG) << "shortcut scheme dirs:" << shortcutsDirs;
     for (const QString &dir : shortcutsDirs) {
         const QStringList files = QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -130,10 +129,10 @@ void ZShortcutSchemesEditor::updateDeleteButton()
 void ZShortcutSchemesEditor::newScheme()
 {
     bool ok = false;
-    const QString newName =
-        QInputDialog::getText(this, zi18ndc("zvelm5", "@title:window", "Name for New Scheme").toString(),
-                              zi18nd("zvelm5", "Name for new scheme:").toString(), QLineEdit::Normal,
-                              zi18nd("zvelm5", "New Scheme").toString(), &ok);
+    const QString newName
+        = QInputDialog::getText(this, zi18ndc("zvelm5", "@title:window", "Name for New Scheme").toString(),
+            zi18nd("zvelm5", "Name for new scheme:").toString(), QLineEdit::Normal,
+            zi18nd("zvelm5", "New Scheme").toString(), &ok);
     if (!ok) {
         return;
     }
@@ -173,11 +172,10 @@ void ZShortcutSchemesEditor::newScheme()
 void ZShortcutSchemesEditor::deleteScheme()
 {
     const QString scheme = m_defaultSchemes->currentText();
-    const int answer = ZMessageBox::questionTwoActions(
-        this,
+    const int answer = ZMessageBox::questionTwoActions(this,
         zi18nd("zvelm5",
-               "Do you really want to delete the scheme %1?\nNote that this will not remove any system wide shortcut "
-               "schemes.")
+            "Do you really want to delete the scheme %1?\nNote that this will not remove any system wide shortcut "
+            "schemes.")
             .subs(scheme)
             .toString(),
         QString(), ZStandardGuiItem::del(), ZStandardGuiItem::cancel());
@@ -200,9 +198,9 @@ void ZShortcutSchemesEditor::deleteScheme()
 
 void ZShortcutSchemesEditor::exportShortcutsScheme()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, zi18ndc("zvelm5", "@title:window", "Export Shortcuts").toString(),
-                                     QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
+    const QString path
+        = QFileDialog::getSaveFileName(this, zi18ndc("zvelm5", "@title:window", "Export Shortcuts").toString(),
+            QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
     if (!path.isEmpty()) {
         m_dialog->exportConfiguration(path);
     }
@@ -210,9 +208,9 @@ void ZShortcutSchemesEditor::exportShortcutsScheme()
 
 void ZShortcutSchemesEditor::importShortcutsScheme()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, zi18ndc("zvelm5", "@title:window", "Import Shortcuts").toString(),
-                                     QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
+    const QString path
+        = QFileDialog::getOpenFileName(this, zi18ndc("zvelm5", "@title:window", "Import Shortcuts").toString(),
+            QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
     if (!path.isEmpty()) {
         m_dialog->importConfiguration(path);
     }
