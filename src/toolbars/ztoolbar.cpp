@@ -81,6 +81,30 @@ bool toolBarAreaFromString(const QString &text, Qt::ToolBarArea *area)
     }
     return true;
 }
+QString toolBarTitle(const QDomElement &element)
+{
+    QDomElement textElement = element.firstChildElement(QStringLiteral("text"));
+    if (textElement.isNull()) {
+        textElement = element.firstChildElement(QStringLiteral("Text"));
+    }
+    if (textElement.isNull()) {
+        return element.attribute(QStringLiteral("name"));
+    }
+    QByteArray domain = textElement.attribute(QStringLiteral("translationDomain")).toUtf8();
+    if (domain.isEmpty()) {
+        domain = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
+        if (domain.isEmpty()) {
+            domain = ZLocalizedString::applicationDomain();
+        }
+    }
+    const QByteArray text = textElement.text().toUtf8();
+    const QByteArray context = textElement.attribute(QStringLiteral("context")).toUtf8();
+    if (text.isEmpty()) {
+        return QString();
+    }
+    return context.isEmpty() ? zi18nd(domain.constData(), text.constData()).toString()
+                             : zi18ndc(domain.constData(), context.constData(), text.constData()).toString();
+}
 } // namespace VeskoPrivate
 
 using VeskoPrivate::LayeredSetting;
@@ -334,34 +358,9 @@ void ZToolBar::loadState(const QDomElement &element)
         return;
     }
 
-    {
-        QDomElement textElement = element.firstChildElement(QStringLiteral("text"));
-        if (textElement.isNull()) {
-            textElement = element.firstChildElement(QStringLiteral("Text"));
-        }
-        QString title;
-        if (!textElement.isNull()) {
-            QByteArray domain = textElement.attribute(QStringLiteral("translationDomain")).toUtf8();
-            if (domain.isEmpty()) {
-                domain
-                    = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
-                if (domain.isEmpty()) {
-                    domain = ZLocalizedString::applicationDomain();
-                }
-            }
-            const QByteArray text = textElement.text().toUtf8();
-            const QByteArray context = textElement.attribute(QStringLiteral("context")).toUtf8();
-            if (!text.isEmpty()) {
-                title = context.isEmpty()
-                    ? zi18nd(domain.constData(), text.constData()).toString()
-                    : zi18ndc(domain.constData(), context.constData(), text.constData()).toString();
-            }
-        } else {
-            title = element.attribute(QStringLiteral("name"));
-        }
-        if (!title.isEmpty()) {
-            setWindowTitle(title);
-        }
+    const QString title = VeskoPrivate::toolBarTitle(element);
+    if (!title.isEmpty()) {
+        setWindowTitle(title);
     }
 
     LayeredSetting::Level level = LayeredSetting::DocumentLevel;

@@ -53,6 +53,9 @@ QString toolButtonStyleToString(int style);
 QString toolBarAreaToString(Qt::ToolBarArea area);
 /// The area for @p text; false for "none", which leaves the toolbar where it is.
 bool toolBarAreaFromString(const QString &text, Qt::ToolBarArea *area);
+
+/// The title of a ToolBar element: its translated text child, else its name; empty for an empty text child.
+ZVELM_EXPORT QString toolBarTitle(const QDomElement &element);
 } // namespace VeskoPrivate
 
 class ZToolBarPrivate
