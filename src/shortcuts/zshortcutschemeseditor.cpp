@@ -126,6 +126,30 @@ void ZShortcutSchemesEditor::updateDeleteButton()
     m_deleteScheme->setEnabled(m_defaultSchemes->count() >= 1);
 }
 
+namespace
+{
+// The application's file of a scheme: it names the scheme in the list, even while empty.
+bool writeEmptyScheme(const QString &name)
+{
+    const QString fileName = ShortcutSchemeFiles::writableApplicationSchemeFile(name);
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile schemeFile(fileName);
+    if (!schemeFile.open(QFile::WriteOnly | QFile::Truncate)) {
+        qCWarning(ZVELM_LOG) << "Couldn't write to" << fileName;
+        return false;
+    }
+    QDomDocument doc;
+    QDomElement docElem = doc.createElement(QStringLiteral("gui"));
+    doc.appendChild(docElem);
+    QDomElement elem = doc.createElement(QStringLiteral("ActionProperties"));
+    docElem.appendChild(elem);
+    QTextStream out(&schemeFile);
+    out << doc.toString(4);
+    out.flush();
+    return true;
+}
+} // namespace
+
 void ZShortcutSchemesEditor::newScheme()
 {
     bool ok = false;
@@ -146,22 +170,9 @@ void ZShortcutSchemesEditor::newScheme()
         return;
     }
 
-    const QString newSchemeFileName = ShortcutSchemeFiles::writableApplicationSchemeFile(newName);
-    QDir().mkpath(QFileInfo(newSchemeFileName).absolutePath());
-    QFile schemeFile(newSchemeFileName);
-    if (!schemeFile.open(QFile::WriteOnly | QFile::Truncate)) {
-        qCWarning(ZVELM_LOG) << "Couldn't write to" << newSchemeFileName;
+    if (!writeEmptyScheme(newName)) {
         return;
     }
-    QDomDocument doc;
-    QDomElement docElem = doc.createElement(QStringLiteral("gui"));
-    doc.appendChild(docElem);
-    QDomElement elem = doc.createElement(QStringLiteral("ActionProperties"));
-    docElem.appendChild(elem);
-    QTextStream out(&schemeFile);
-    out << doc.toString(4);
-    out.flush();
-    schemeFile.close();
 
     m_defaultSchemes->addItem(newName);
     m_defaultSchemes->setCurrentIndex(m_defaultSchemes->findText(newName, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -218,7 +229,13 @@ void ZShortcutSchemesEditor::importShortcutsScheme()
 
 void ZShortcutSchemesEditor::saveAsDefaultsForScheme()
 {
-    if (ShortcutSchemeFiles::saveSchemeFiles(m_dialog->actionCollections(), m_defaultSchemes->currentText())) {
+    const QString scheme = m_defaultSchemes->currentText();
+    if (ShortcutSchemeFiles::saveSchemeFiles(m_dialog->actionCollections(), scheme)) {
+        // a client filed under the application's name and without shortcuts removes the
+        // application's file; without it the scheme would vanish from the list
+        if (scheme != QLatin1String("Default") && ShortcutSchemeFiles::applicationSchemeFile(scheme).isEmpty()) {
+            writeEmptyScheme(scheme);
+        }
         ZMessageBox::information(this, zi18nd("zvelm5", "Shortcut scheme successfully saved.").toString());
     } else {
         ZMessageBox::error(this, zi18nd("zvelm5", "Error saving the shortcut scheme.").toString());

@@ -145,6 +145,17 @@ private Q_SLOTS:
         QCOMPARE(moreAction(&dialog, 3), &extra);
     }
 
+    void germanTexts()
+    {
+        qputenv("LANGUAGE", "de");
+        const auto restore = qScopeGuard([] { qunsetenv("LANGUAGE"); });
+        ZShortcutsDialog dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tastenkürzel festlegen"));
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"))->text(),
+            QStringLiteral("&Schemata verwalten >>"));
+        QCOMPARE(editorOf(&dialog)->findChild<QTreeWidget *>()->headerItem()->text(1), QStringLiteral("Tastenkürzel"));
+    }
+
     void closing_data()
     {
         QTest::addColumn<bool>("saveSettings");
