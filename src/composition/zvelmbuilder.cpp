@@ -4,14 +4,11 @@
 #include "zauthorized.h"
 #include "zlocalizedstring.h"
 #include "zmainwindow.h"
+#include "zmenumenuhandler_p.h"
 #include "ztoolbar.h"
 #include "zvelmclient.h"
 #include "zvelmdebug_p.h"
-#include "zmenumenuhandler_p.h"
-#if __has_include("zvelmwindow.h")
 #include "zvelmwindow.h"
-#define ZVELM_HAVE_VELMWINDOW 1
-#endif
 
 #include <QDomElement>
 #include <QIcon>
@@ -319,12 +316,10 @@ void ZVelmBuilder::removeCustomElement(QWidget *parent, QAction *action)
 void ZVelmBuilder::finalizeGUI(ZVelmClient *client)
 {
     Q_UNUSED(client)
-#ifdef ZVELM_HAVE_VELMWINDOW
     Q_D(ZVelmBuilder);
     if (auto *window = qobject_cast<ZVelmWindow *>(d->widget)) {
         window->finalizeGUI(false);
     }
-#endif
 }
 
 void ZVelmBuilder::virtual_hook(int id, void *data)
