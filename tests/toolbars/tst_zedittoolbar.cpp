@@ -97,12 +97,13 @@ bool dropItem(ToolBarListWidget *source, ToolBarItem *item, ToolBarListWidget *t
 }
 
 // An action collection with actions a, b, c and d (texts "Alpha" … "Delta").
-struct Actions {
+struct Actions
+{
     Actions()
         : collection(new ZActionCollection(static_cast<QObject *>(nullptr)))
     {
-        const QStringList texts = {QStringLiteral("&Delta"), QStringLiteral("&Alpha"), QStringLiteral("&Charlie"),
-            QStringLiteral("B&ravo")};
+        const QStringList texts = {
+            QStringLiteral("&Delta"), QStringLiteral("&Alpha"), QStringLiteral("&Charlie"), QStringLiteral("B&ravo")};
         const QStringList names = {QStringLiteral("d"), QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("b")};
         for (int i = 0; i < names.size(); ++i) {
             QAction *action = collection->addAction(names.at(i));
@@ -116,9 +117,10 @@ struct Actions {
 };
 
 // An editor in collection mode on a document file.
-struct Editor {
-    explicit Editor(const QString &body, const QString &defaultToolBar = QString(),
-        const QString &file = QStringLiteral("edit.rc"))
+struct Editor
+{
+    explicit Editor(
+        const QString &body, const QString &defaultToolBar = QString(), const QString &file = QStringLiteral("edit.rc"))
         : path(docPath(file))
     {
         ZVelmTest::writeFile(path, wrap(body).toUtf8());
@@ -133,9 +135,9 @@ struct Editor {
     std::unique_ptr<ZEditToolBarWidget> widget;
 };
 
-const QString standardToolBar = QStringLiteral(
-    "<ToolBar name=\"mainToolBar\"><text>Main</text>"
-    "<Action name=\"a\"/><Separator/><Action name=\"b\"/><Separator/><Spacer/></ToolBar>");
+const QString standardToolBar
+    = QStringLiteral("<ToolBar name=\"mainToolBar\"><text>Main</text>"
+                     "<Action name=\"a\"/><Separator/><Action name=\"b\"/><Separator/><Spacer/></ToolBar>");
 
 // A client of a factory with its own document and actions.
 class Client : public ZVelmClient
@@ -179,7 +181,8 @@ private Q_SLOTS:
                               "<ToolBar name=\"fixed\" noEdit=\"true\"/><ToolBar name=\"free\"/>")
             << QString() << QStringList{QStringLiteral("free")} << 0;
         QTest::newRow("noEdit other than true is editable")
-            << QStringLiteral("<ToolBar name=\"one\" noEdit=\"TRUE\"/><ToolBar name=\"two\"><text>Second</text></ToolBar>")
+            << QStringLiteral(
+                   "<ToolBar name=\"one\" noEdit=\"TRUE\"/><ToolBar name=\"two\"><text>Second</text></ToolBar>")
             << QStringLiteral("two") << QStringList{QStringLiteral("one"), QStringLiteral("Second")} << 1;
         QTest::newRow("nested in other elements")
             << QStringLiteral("<Menu name=\"m\"><ToolBar name=\"deep\"/></Menu><ToolBar name=\"top\"/>")
@@ -222,8 +225,8 @@ private Q_SLOTS:
                 QStringLiteral("--- separator ---"), QStringLiteral("--- expanding spacer ---"),
                 QStringLiteral("<Merge>"), QStringLiteral("<Merge part>"), QStringLiteral("ActionList: dyn")}));
         QCOMPARE(itemNames(w->inactiveList()),
-            (QStringList{QStringLiteral("separator_2"), QStringLiteral("spacer_1"), QStringLiteral("b"),
-                QStringLiteral("d")}));
+            (QStringList{
+                QStringLiteral("separator_2"), QStringLiteral("spacer_1"), QStringLiteral("b"), QStringLiteral("d")}));
         QCOMPARE(itemTexts(w->inactiveList()).mid(2), (QStringList{QStringLiteral("Bravo"), QStringLiteral("Delta")}));
         QVERIFY(findItem(w->activeList(), QStringLiteral("a"))->statusText() == QStringLiteral("&Alpha tip"));
         // the names written onto separators and spacers find them later, and the unknown element stays
@@ -247,10 +250,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("selectedCurrent");
         QTest::addColumn<QString>("available");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no current item appends") << QString() << QStringLiteral("d")
-                                                 << QStringLiteral("Action:a Action:c Action:d");
-        QTest::newRow("after the selected item") << QStringLiteral("a") << QStringLiteral("d")
-                                                 << QStringLiteral("Action:a Action:d Action:c");
+        QTest::newRow("no current item appends")
+            << QString() << QStringLiteral("d") << QStringLiteral("Action:a Action:c Action:d");
+        QTest::newRow("after the selected item")
+            << QStringLiteral("a") << QStringLiteral("d") << QStringLiteral("Action:a Action:d Action:c");
         QTest::newRow("a separator") << QStringLiteral("a") << QStringLiteral("separator_0")
                                      << QStringLiteral("Action:a Separator:separator_0 Action:c");
         QTest::newRow("a spacer") << QString() << QStringLiteral("spacer_0")
@@ -323,7 +326,8 @@ private Q_SLOTS:
         QVERIFY(w->downButton()->isEnabled());
         w->downButton()->click();
         QCOMPARE(childTags(editor.toolBar()), QStringLiteral("Action:b Action:a Action:c"));
-        QCOMPARE(itemNames(w->activeList()), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
+        QCOMPARE(
+            itemNames(w->activeList()), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
         QCOMPARE(w->activeList()->currentRow(), 1);
         w->downButton()->click();
         QCOMPARE(childTags(editor.toolBar()), QStringLiteral("Action:b Action:c Action:a"));
@@ -345,10 +349,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("toActive");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("available onto row 0") << false << QStringLiteral("d") << true << 0
-                                              << QStringLiteral("Action:d Action:a Action:b Action:c");
-        QTest::newRow("available onto row 2") << false << QStringLiteral("d") << true << 2
-                                              << QStringLiteral("Action:a Action:b Action:d Action:c");
+        QTest::newRow("available onto row 0")
+            << false << QStringLiteral("d") << true << 0 << QStringLiteral("Action:d Action:a Action:b Action:c");
+        QTest::newRow("available onto row 2")
+            << false << QStringLiteral("d") << true << 2 << QStringLiteral("Action:a Action:b Action:d Action:c");
         QTest::newRow("separator at the end") << false << QStringLiteral("separator_0") << true << -1
                                               << QStringLiteral("Action:a Action:b Action:c Separator:separator_0");
         QTest::newRow("within the current list to the front")
@@ -545,8 +549,8 @@ private Q_SLOTS:
 
     void saveCollectionMode()
     {
-        Editor editor(QStringLiteral("<MenuBar><Menu name=\"file\"><Action name=\"a\"/></Menu></MenuBar>")
-            + standardToolBar);
+        Editor editor(
+            QStringLiteral("<MenuBar><Menu name=\"file\"><Action name=\"a\"/></Menu></MenuBar>") + standardToolBar);
         ZEditToolBarWidget *w = editor.widget.get();
         QCOMPARE(w->entries().size(), size_t(2));
         QCOMPARE(w->entries().at(1).m_type, XmlData::Merged);
@@ -556,8 +560,8 @@ private Q_SLOTS:
         QDomDocument saved;
         QVERIFY(saved.setContent(ZVelmTest::readFile(editor.path)));
         const QDomElement toolBar = saved.documentElement().firstChildElement(QStringLiteral("ToolBar"));
-        QCOMPARE(childTags(toolBar),
-            QStringLiteral("Separator:separator_0 Action:b Separator:separator_1 Spacer:spacer_0"));
+        QCOMPARE(
+            childTags(toolBar), QStringLiteral("Separator:separator_0 Action:b Separator:separator_1 Spacer:spacer_0"));
         QCOMPARE(toolBar.attribute(QStringLiteral("noMerge")), QStringLiteral("1"));
         QCOMPARE(saved.documentElement()
                      .firstChildElement(QStringLiteral("MenuBar"))
@@ -619,15 +623,14 @@ private Q_SLOTS:
         QVERIFY(!w.entries().at(0).m_modified);
 
         QStringList order;
-        connect(&factory, &ZVelmFactory::clientRemoved, this, [&](ZVelmClient *c) {
-            order << QLatin1Char('-') + c->componentName();
-        });
-        connect(&factory, &ZVelmFactory::clientAdded, this, [&](ZVelmClient *c) {
-            order << QLatin1Char('+') + c->componentName();
-        });
+        connect(&factory, &ZVelmFactory::clientRemoved, this,
+            [&](ZVelmClient *c) { order << QLatin1Char('-') + c->componentName(); });
+        connect(&factory, &ZVelmFactory::clientAdded, this,
+            [&](ZVelmClient *c) { order << QLatin1Char('+') + c->componentName(); });
         QVERIFY(w.save());
-        QCOMPARE(order, (QStringList{QStringLiteral("-part"), QStringLiteral("-shell"), QStringLiteral("+shell"),
-                            QStringLiteral("+part")}));
+        QCOMPARE(order,
+            (QStringList{
+                QStringLiteral("-part"), QStringLiteral("-shell"), QStringLiteral("+shell"), QStringLiteral("+part")}));
         // only the part's per-user document is written, and the client reads it back
         QVERIFY(QFile::exists(part.localXMLFile()));
         QVERIFY(!QFile::exists(shell.localXMLFile()));
@@ -703,8 +706,8 @@ private Q_SLOTS:
         const QString installed = ZVelmTest::sandboxRoot() + QStringLiteral("/usr/share/zvelm5/")
             + QCoreApplication::applicationName() + QStringLiteral("/reset.rc");
         ZVelmTest::writeFile(installed, wrap(standardToolBar).toUtf8());
-        ZVelmTest::writeFile(user,
-            wrap(QStringLiteral("<ToolBar name=\"mainToolBar\"><Action name=\"d\"/></ToolBar>")).toUtf8());
+        ZVelmTest::writeFile(
+            user, wrap(QStringLiteral("<ToolBar name=\"mainToolBar\"><Action name=\"d\"/></ToolBar>")).toUtf8());
         ZEditToolBar dialog(actions.collection.get());
         // the reset removes the user's copy of the file's last path part
         dialog.setResourceFile(installed, false);
@@ -741,8 +744,8 @@ private Q_SLOTS:
     {
         Actions actions;
         const QString path = docPath(QStringLiteral("two.rc"));
-        ZVelmTest::writeFile(path,
-            wrap(QStringLiteral("<ToolBar name=\"first\"/><ToolBar name=\"second\"/>")).toUtf8());
+        ZVelmTest::writeFile(
+            path, wrap(QStringLiteral("<ToolBar name=\"first\"/><ToolBar name=\"second\"/>")).toUtf8());
         ZEditToolBar::setGlobalDefaultToolBar("second");
         {
             ZEditToolBar dialog(actions.collection.get());
