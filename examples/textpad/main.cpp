@@ -5,6 +5,7 @@
 //   textpad --dump-gui [files...]      prints the menus and toolbars as text, quits
 #include "textpadwindow.h"
 
+#include <zaboutdata.h>
 #include <zlocalizedstring.h>
 
 #include <QApplication>
@@ -73,6 +74,15 @@ int main(int argc, char **argv)
         samples = std::make_unique<QTemporaryDir>();
         files = writeSamples(samples->path());
     }
+
+    // what the Help menu's about and bug-report entries show
+    ZAboutData about(QStringLiteral("textpad"), QStringLiteral("TextPad"), QStringLiteral("1.0"),
+        QStringLiteral("A small multi-document text editor."), ZAboutLicense::LGPL_V2_1,
+        QStringLiteral("© 2026 The ZVelm developers"), QString(), QStringLiteral("https://zvelm.org/textpad"),
+        QStringLiteral("https://bugs.zvelm.org/enter_bug.cgi?product=textpad"));
+    about.addAuthor(QStringLiteral("The ZVelm developers"), QStringLiteral("Development"), QString(),
+        QStringLiteral("https://zvelm.org"));
+    ZAboutData::setApplicationData(about);
 
     // deleted on close, like every main window
     auto *window = new TextPadWindow;

@@ -235,7 +235,10 @@ void ZCheckAccelerators::autoCheckSlot()
 void ZCheckAccelerators::slotDisableCheck(bool disabled)
 {
     autoCheck = !disabled;
-    if (!disabled) {
+    if (disabled) {
+        // a check already queued would still run otherwise
+        autoCheckTimer.stop();
+    } else {
         autoCheckSlot();
     }
 }

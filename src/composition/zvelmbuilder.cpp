@@ -4,13 +4,11 @@
 #include "zauthorized.h"
 #include "zlocalizedstring.h"
 #include "zmainwindow.h"
+#include "zmenumenuhandler_p.h"
 #include "ztoolbar.h"
 #include "zvelmclient.h"
 #include "zvelmdebug_p.h"
-#if __has_include("zvelmwindow.h")
 #include "zvelmwindow.h"
-#define ZVELM_HAVE_VELMWINDOW 1
-#endif
 
 #include <QDomElement>
 #include <QIcon>
@@ -96,6 +94,7 @@ ZVelmBuilder::ZVelmBuilder(QWidget *widget)
 {
     Q_D(ZVelmBuilder);
     d->widget = widget;
+    d->menuHandler.reset(new VeskoPrivate::ZMenuMenuHandler(this));
 }
 
 ZVelmBuilder::~ZVelmBuilder() = default;
@@ -170,7 +169,7 @@ QWidget *ZVelmBuilder::createContainer(
         auto *menu = new QMenu(menuParent);
         menu->setObjectName(name);
         if (d->menuHandler) {
-            menu->installEventFilter(d->menuHandler.get());
+            static_cast<VeskoPrivate::ZMenuMenuHandler *>(d->menuHandler.get())->watchMenu(menu);
         }
         const QString title = menuTitle(element);
         const QString iconName = element.attribute(s_attrIcon);
@@ -317,12 +316,10 @@ void ZVelmBuilder::removeCustomElement(QWidget *parent, QAction *action)
 void ZVelmBuilder::finalizeGUI(ZVelmClient *client)
 {
     Q_UNUSED(client)
-#ifdef ZVELM_HAVE_VELMWINDOW
     Q_D(ZVelmBuilder);
     if (auto *window = qobject_cast<ZVelmWindow *>(d->widget)) {
         window->finalizeGUI(false);
     }
-#endif
 }
 
 void ZVelmBuilder::virtual_hook(int id, void *data)

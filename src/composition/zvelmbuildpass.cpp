@@ -145,6 +145,18 @@ void BuildPass::buildContainer(const QDomElement &element, const QString &tag, c
         if (!widget) {
             return; // declined: nothing inside is built either
         }
+        // A builder hands out the one menu bar, status bar or main window, and finds toolbars
+        // by name: met again at another level of a document, that widget already stands for
+        // another element, and a second record would take it down under the first one's feet.
+        const ContainerRecord *root = m_parent;
+        while (root->parent) {
+            root = root->parent;
+        }
+        if (root->holdsContainer(widget)) {
+            qCWarning(ZVELM_LOG).nospace().noquote() << "Skipping " << element.tagName() << " \"" << name
+                                           << "\": its widget already stands for another element";
+            return;
+        }
         m_parent->shiftMergePoints(1, point, m_context.clientName);
         m_createdContainers.append(widget);
 

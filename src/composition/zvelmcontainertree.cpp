@@ -326,6 +326,19 @@ ContainerRecord *ContainerRecord::findForReset(const QString &text, bool byTag)
     return nullptr;
 }
 
+bool ContainerRecord::holdsContainer(const QWidget *widget) const
+{
+    if (container == widget) {
+        return true;
+    }
+    for (const auto &child : children) {
+        if (child->holdsContainer(widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ContainerRecord::detachOwners()
 {
     for (const auto &child : children) {

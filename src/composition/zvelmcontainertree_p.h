@@ -107,6 +107,8 @@ public:
     ContainerRecord *findContainer(const QString &text, bool byTag, ZVelmClient *client);
     void collectContainers(const QString &tag, QList<QWidget *> &result) const;
     ContainerRecord *findForReset(const QString &text, bool byTag);
+    /// Whether @p widget is the container of this record or of one below it.
+    bool holdsContainer(const QWidget *widget) const;
     /// Detaches every owner below this record (children first); the caller deletes the children.
     void detachOwners();
     /// Forgets a client that was destroyed without having been removed.

@@ -322,7 +322,7 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
 ZBugReport::~ZBugReport()
 {
     Q_D(ZBugReport);
-    // a running settings program keeps running; it only loses its listener
+    // a settings program still running ends with the dialog: its end must not reach us half destroyed
     if (d->m_process) {
         d->m_process->disconnect(this);
     }

@@ -5,6 +5,7 @@
 #include "ztoolbar.h"
 #include "ztooltiphelper.h"
 #include "zvelmdebug_p.h"
+#include "zhelpmenu.h"
 
 #include <zaboutdata.h>
 #include <zconfig.h>
@@ -635,6 +636,38 @@ void ZMainWindow::saveGlobalProperties(ZConfig *) { }
 void ZMainWindow::readGlobalProperties(ZConfig *) { }
 
 void ZMainWindow::showAboutApplication() { }
+
+QMenu *ZMainWindow::helpMenu(const QString &aboutAppText, bool showWhatsThis)
+{
+    Q_D(ZMainWindow);
+    if (!d->helpMenu) {
+        if (aboutAppText.isEmpty()) {
+            d->helpMenu = new ZHelpMenu(this, ZAboutData::applicationData(), showWhatsThis);
+        } else {
+            d->helpMenu = new ZHelpMenu(this, aboutAppText, showWhatsThis);
+        }
+    }
+    return d->helpMenu->menu();
+}
+
+QMenu *ZMainWindow::customHelpMenu(bool showWhatsThis)
+{
+    Q_D(ZMainWindow);
+    if (!d->helpMenu) {
+        d->helpMenu = new ZHelpMenu(this, QString(), showWhatsThis);
+        connect(d->helpMenu, &ZHelpMenu::showAboutApplication, this, &ZMainWindow::showAboutApplication);
+    }
+    return d->helpMenu->menu();
+}
+
+void ZMainWindow::appHelpActivated()
+{
+    Q_D(ZMainWindow);
+    if (!d->helpMenu) {
+        d->helpMenu = new ZHelpMenu(this, QString(), true);
+    }
+    d->helpMenu->appHelpActivated();
+}
 
 void ZMainWindow::savePropertiesInternal(ZConfig *sessionConfig, int number)
 {

@@ -9,6 +9,7 @@
 
 class ZConfig;
 class ZConfigGroup;
+class QMenu;
 class ZToolBar;
 class ZMainWindowPrivate;
 
@@ -110,6 +111,20 @@ public:
     /// The object path computed when the window was first polished.
     QString dbusName() const;
 
+    /**
+     * The standard Help menu of this window, made on the first call; later
+     * calls return the same menu whatever the arguments.
+     * @param aboutAppText kept for compatibility; the about dialog always shows the application data
+     * @param showWhatsThis whether the menu offers "What's This?"
+     */
+    QMenu *helpMenu(const QString &aboutAppText = QString(), bool showWhatsThis = true);
+
+    /**
+     * Like helpMenu(), but "About" calls showAboutApplication() of this window
+     * instead of showing the standard dialog.
+     */
+    QMenu *customHelpMenu(bool showWhatsThis = true);
+
 public Q_SLOTS:
     /// Sets the window title to @p caption.
     virtual void setCaption(const QString &caption);
@@ -128,6 +143,9 @@ public Q_SLOTS:
      * Toolbars, toolbar actions and docks call this.
      */
     void setSettingsDirty();
+
+    /// Opens the application's handbook.
+    void appHelpActivated();
 
 protected:
     /// Lets a subclass pass its own private record, which derives from ZMainWindowPrivate.

@@ -4,8 +4,10 @@
 #include "toolbarhandler_p.h"
 #include "zvelmdebug_p.h"
 #include <zactioncollection.h>
+#include <zaboutdata.h>
 #include <zcommandbar.h>
 #include <zconfiggroup.h>
+#include <zhelpmenu.h>
 #include <zlocalizedstring.h>
 #include <zmessagebox.h>
 #include <zsharedconfig.h>
@@ -178,7 +180,17 @@ void ZVelmWindow::createGUI(const QString &xmlFile)
     }
 
     if (d->helpMenuEnabled) {
-        // The help menu is made anew here and its actions registered in the collection.
+        // made anew so that it follows the application data registered since the last build
+        delete d->helpMenu;
+        d->helpMenu = new ZHelpMenu(this, ZAboutData::applicationData(), true);
+        ZActionCollection *actions = actionCollection();
+        for (const auto id : {ZHelpMenu::menuHelpContents, ZHelpMenu::menuWhatsThis, ZHelpMenu::menuReportBug,
+                              ZHelpMenu::menuSwitchLanguage, ZHelpMenu::menuAboutApp, ZHelpMenu::menuAboutVesko,
+                              ZHelpMenu::menuDonate}) {
+            if (QAction *action = d->helpMenu->action(id)) {
+                actions->addAction(action->objectName(), action);
+            }
+        }
     }
 
     const QString windowXmlFile = xmlFile.isNull() ? componentName() + QStringLiteral("ui.rc") : xmlFile;

@@ -596,7 +596,8 @@ bool ZConfigPrivate::syncFile(const QString &path, ConfigPendingMap &changes, Co
     }
     // other processes merge their keys into the same file: re-read under the lock
     QLockFile lock(path + QLatin1String(".lock"));
-    lock.setStaleLockTime(10000);
+    // a dead holder on this host is detected by its pid; the age only matters across hosts
+    lock.setStaleLockTime(60000);
     if (!lock.tryLock(5000)) {
         qCWarning(ZVELM_LOG) << "Cannot save the configuration file" << path << "- it stays locked";
         return false;

@@ -36,25 +36,46 @@ State &state()
     return s;
 }
 
+bool hasLibraryCatalog(const QString &localeDir)
+{
+    const QDir dir(localeDir);
+    const QStringList languages = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &language : languages) {
+        if (QFileInfo::exists(dir.filePath(language + QLatin1String("/LC_MESSAGES/zvelm5.mo")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The library's own catalogs: the build tree while the library runs from there,
-// else the installation prefix; ZVELM_LOCALEDIR overrides both.
+// else beside the installed library (so a moved prefix still works), else the
+// configured installation prefix; ZVELM_LOCALEDIR overrides all of them.
 QString libraryLocaleDir()
 {
     const QString overridden = qEnvironmentVariable("ZVELM_LOCALEDIR");
     if (!overridden.isEmpty()) {
         return overridden;
     }
-#ifdef ZVELM_BUILD_LOCALEDIR
     Dl_info info;
     if (dladdr(reinterpret_cast<void *>(&libraryLocaleDir), &info) && info.dli_fname) {
         const QString library = QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
+#ifdef ZVELM_BUILD_LOCALEDIR
         const QString buildLocale = QStringLiteral(ZVELM_BUILD_LOCALEDIR);
         const QString buildRoot = QFileInfo(QFileInfo(buildLocale).absolutePath()).canonicalFilePath();
         if (!buildRoot.isEmpty() && library.startsWith(buildRoot + QLatin1Char('/'))) {
             return buildLocale;
         }
-    }
 #endif
+        // <prefix>/lib or <prefix>/lib/<multiarch>
+        QDir dir = QFileInfo(library).absoluteDir();
+        for (int level = 0; level < 3 && dir.cdUp(); ++level) {
+            const QString candidate = dir.filePath(QStringLiteral("share/locale"));
+            if (hasLibraryCatalog(candidate)) {
+                return candidate;
+            }
+        }
+    }
     return QStringLiteral(ZVELM_INSTALL_LOCALEDIR);
 }
 

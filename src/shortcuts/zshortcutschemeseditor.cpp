@@ -47,30 +47,30 @@ ZShortcutSchemesEditor::ZShortcutSchemesEditor(ZShortcutsDialog *parent)
     l->addWidget(m_defaultSchemes);
 
     m_newScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("document-new")),
-                                  zi18ndc("zvelm5", "@action:button", "New...").toString(), this);
+        zi18ndc("zvelm5", "@action:button", "New...").toString(), this);
     m_newScheme->setObjectName(QStringLiteral("newScheme"));
     l->addWidget(m_newScheme);
 
     m_deleteScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-delete")),
-                                     zi18ndc("zvelm5", "@action:button", "Delete").toString(), this);
+        zi18ndc("zvelm5", "@action:button", "Delete").toString(), this);
     m_deleteScheme->setObjectName(QStringLiteral("deleteScheme"));
     l->addWidget(m_deleteScheme);
 
     auto *moreActions = new QPushButton(QIcon::fromTheme(QStringLiteral("view-more-symbolic")),
-                                        zi18ndc("zvelm5", "@action:button", "More Actions").toString(), this);
+        zi18ndc("zvelm5", "@action:button", "More Actions").toString(), this);
     moreActions->setObjectName(QStringLiteral("moreActions"));
     l->addWidget(moreActions);
 
     m_moreActionsMenu = new QMenu(this);
     m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-save")),
-                                 zi18ndc("zvelm5", "@action:inmenu", "Save shortcuts to scheme").toString(), this,
-                                 &ZShortcutSchemesEditor::saveAsDefaultsForScheme);
+        zi18ndc("zvelm5", "@action:inmenu", "Save shortcuts to scheme").toString(), this,
+        &ZShortcutSchemesEditor::saveAsDefaultsForScheme);
     m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-export")),
-                                 zi18ndc("zvelm5", "@action:inmenu", "Export Scheme...").toString(), this,
-                                 &ZShortcutSchemesEditor::exportShortcutsScheme);
+        zi18ndc("zvelm5", "@action:inmenu", "Export Scheme...").toString(), this,
+        &ZShortcutSchemesEditor::exportShortcutsScheme);
     m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-import")),
-                                 zi18ndc("zvelm5", "@action:inmenu", "Import Scheme...").toString(), this,
-                                 &ZShortcutSchemesEditor::importShortcutsScheme);
+        zi18ndc("zvelm5", "@action:inmenu", "Import Scheme...").toString(), this,
+        &ZShortcutSchemesEditor::importShortcutsScheme);
     moreActions->setMenu(m_moreActionsMenu);
 
     l->addStretch(1);
@@ -87,9 +87,8 @@ void ZShortcutSchemesEditor::refreshSchemes()
 {
     QStringList schemes;
     schemes << QStringLiteral("Default");
-    const QStringList shortcutsDirs = QStandardPaths::locateAll(
-        QStandardPaths::GenericDataLocation, QCoreApplication::applicationName() + QLatin1String("/shortcuts"),
-        QStandardPaths::LocateDirectory);
+    const QStringList shortcutsDirs = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+        QCoreApplication::applicationName() + QLatin1String("/shortcuts"), QStandardPaths::LocateDirectory);
     qCDebug(ZVELM_LOG) << "shortcut scheme dirs:" << shortcutsDirs;
     for (const QString &dir : shortcutsDirs) {
         const QStringList files = QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -127,13 +126,37 @@ void ZShortcutSchemesEditor::updateDeleteButton()
     m_deleteScheme->setEnabled(m_defaultSchemes->count() >= 1);
 }
 
+namespace
+{
+// The application's file of a scheme: it names the scheme in the list, even while empty.
+bool writeEmptyScheme(const QString &name)
+{
+    const QString fileName = ShortcutSchemeFiles::writableApplicationSchemeFile(name);
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile schemeFile(fileName);
+    if (!schemeFile.open(QFile::WriteOnly | QFile::Truncate)) {
+        qCWarning(ZVELM_LOG) << "Couldn't write to" << fileName;
+        return false;
+    }
+    QDomDocument doc;
+    QDomElement docElem = doc.createElement(QStringLiteral("gui"));
+    doc.appendChild(docElem);
+    QDomElement elem = doc.createElement(QStringLiteral("ActionProperties"));
+    docElem.appendChild(elem);
+    QTextStream out(&schemeFile);
+    out << doc.toString(4);
+    out.flush();
+    return true;
+}
+} // namespace
+
 void ZShortcutSchemesEditor::newScheme()
 {
     bool ok = false;
-    const QString newName =
-        QInputDialog::getText(this, zi18ndc("zvelm5", "@title:window", "Name for New Scheme").toString(),
-                              zi18nd("zvelm5", "Name for new scheme:").toString(), QLineEdit::Normal,
-                              zi18nd("zvelm5", "New Scheme").toString(), &ok);
+    const QString newName
+        = QInputDialog::getText(this, zi18ndc("zvelm5", "@title:window", "Name for New Scheme").toString(),
+            zi18nd("zvelm5", "Name for new scheme:").toString(), QLineEdit::Normal,
+            zi18nd("zvelm5", "New Scheme").toString(), &ok);
     if (!ok) {
         return;
     }
@@ -147,22 +170,9 @@ void ZShortcutSchemesEditor::newScheme()
         return;
     }
 
-    const QString newSchemeFileName = ShortcutSchemeFiles::writableApplicationSchemeFile(newName);
-    QDir().mkpath(QFileInfo(newSchemeFileName).absolutePath());
-    QFile schemeFile(newSchemeFileName);
-    if (!schemeFile.open(QFile::WriteOnly | QFile::Truncate)) {
-        qCWarning(ZVELM_LOG) << "Couldn't write to" << newSchemeFileName;
+    if (!writeEmptyScheme(newName)) {
         return;
     }
-    QDomDocument doc;
-    QDomElement docElem = doc.createElement(QStringLiteral("gui"));
-    doc.appendChild(docElem);
-    QDomElement elem = doc.createElement(QStringLiteral("ActionProperties"));
-    docElem.appendChild(elem);
-    QTextStream out(&schemeFile);
-    out << doc.toString(4);
-    out.flush();
-    schemeFile.close();
 
     m_defaultSchemes->addItem(newName);
     m_defaultSchemes->setCurrentIndex(m_defaultSchemes->findText(newName, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -173,11 +183,10 @@ void ZShortcutSchemesEditor::newScheme()
 void ZShortcutSchemesEditor::deleteScheme()
 {
     const QString scheme = m_defaultSchemes->currentText();
-    const int answer = ZMessageBox::questionTwoActions(
-        this,
+    const int answer = ZMessageBox::questionTwoActions(this,
         zi18nd("zvelm5",
-               "Do you really want to delete the scheme %1?\nNote that this will not remove any system wide shortcut "
-               "schemes.")
+            "Do you really want to delete the scheme %1?\nNote that this will not remove any system wide shortcut "
+            "schemes.")
             .subs(scheme)
             .toString(),
         QString(), ZStandardGuiItem::del(), ZStandardGuiItem::cancel());
@@ -200,9 +209,9 @@ void ZShortcutSchemesEditor::deleteScheme()
 
 void ZShortcutSchemesEditor::exportShortcutsScheme()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, zi18ndc("zvelm5", "@title:window", "Export Shortcuts").toString(),
-                                     QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
+    const QString path
+        = QFileDialog::getSaveFileName(this, zi18ndc("zvelm5", "@title:window", "Export Shortcuts").toString(),
+            QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
     if (!path.isEmpty()) {
         m_dialog->exportConfiguration(path);
     }
@@ -210,9 +219,9 @@ void ZShortcutSchemesEditor::exportShortcutsScheme()
 
 void ZShortcutSchemesEditor::importShortcutsScheme()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, zi18ndc("zvelm5", "@title:window", "Import Shortcuts").toString(),
-                                     QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
+    const QString path
+        = QFileDialog::getOpenFileName(this, zi18ndc("zvelm5", "@title:window", "Import Shortcuts").toString(),
+            QDir::currentPath(), zi18nd("zvelm5", "Shortcuts (*.shortcuts)").toString());
     if (!path.isEmpty()) {
         m_dialog->importConfiguration(path);
     }
@@ -220,7 +229,13 @@ void ZShortcutSchemesEditor::importShortcutsScheme()
 
 void ZShortcutSchemesEditor::saveAsDefaultsForScheme()
 {
-    if (ShortcutSchemeFiles::saveSchemeFiles(m_dialog->actionCollections(), m_defaultSchemes->currentText())) {
+    const QString scheme = m_defaultSchemes->currentText();
+    if (ShortcutSchemeFiles::saveSchemeFiles(m_dialog->actionCollections(), scheme)) {
+        // a client filed under the application's name and without shortcuts removes the
+        // application's file; without it the scheme would vanish from the list
+        if (scheme != QLatin1String("Default") && ShortcutSchemeFiles::applicationSchemeFile(scheme).isEmpty()) {
+            writeEmptyScheme(scheme);
+        }
         ZMessageBox::information(this, zi18nd("zvelm5", "Shortcut scheme successfully saved.").toString());
     } else {
         ZMessageBox::error(this, zi18nd("zvelm5", "Error saving the shortcut scheme.").toString());

@@ -29,14 +29,13 @@ QString detailsText(bool visible)
 {
     return zi18nd("zvelm5", "Manage &Schemes").toString() + (visible ? QLatin1String(" <<") : QLatin1String(" >>"));
 }
-}
+} // namespace
 
 void ZShortcutsDialogPrivate::changeShortcutScheme(const QString &schemeName)
 {
     Q_Q(ZShortcutsDialog);
     if (m_shortcutsEditor->isModified()) {
-        const int result = ZMessageBox::questionTwoActions(
-            q,
+        const int result = ZMessageBox::questionTwoActions(q,
             zi18nd("zvelm5", "The current shortcut scheme is modified. Save before switching to the new one?")
                 .toString(),
             QString(), ZStandardGuiItem::save(), ZStandardGuiItem::discard());
@@ -77,8 +76,8 @@ void ZShortcutsDialogPrivate::toggleDetails()
     m_detailsButton->setText(detailsText(show));
 }
 
-ZShortcutsDialog::ZShortcutsDialog(ZShortcutsEditor::ActionTypes types,
-                                   ZShortcutsEditor::LetterShortcuts allowLetterShortcuts, QWidget *parent)
+ZShortcutsDialog::ZShortcutsDialog(
+    ZShortcutsEditor::ActionTypes types, ZShortcutsEditor::LetterShortcuts allowLetterShortcuts, QWidget *parent)
     : QDialog(parent)
     , d_ptr(new ZShortcutsDialogPrivate(this))
 {
@@ -114,7 +113,7 @@ ZShortcutsDialog::ZShortcutsDialog(ZShortcutsEditor::ActionTypes types,
     ZGuiItem::assign(buttonBox->button(QDialogButtonBox::RestoreDefaults), ZStandardGuiItem::defaults());
 
     connect(buttonBox->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, d->m_shortcutsEditor,
-            &ZShortcutsEditor::allDefault);
+        &ZShortcutsEditor::allDefault);
     connect(d->m_detailsButton, &QPushButton::clicked, this, [d] { d->toggleDetails(); });
     connect(printButton, &QPushButton::clicked, d->m_shortcutsEditor, &ZShortcutsEditor::printShortcuts);
     // Cancel undoes first, then closes; Escape and the window's close button only close
@@ -123,7 +122,7 @@ ZShortcutsDialog::ZShortcutsDialog(ZShortcutsEditor::ActionTypes types,
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     connect(d->m_schemeEditor, &ZShortcutSchemesEditor::shortcutsSchemeChanged, this,
-            [d](const QString &name) { d->changeShortcutScheme(name); });
+        [d](const QString &name) { d->changeShortcutScheme(name); });
 
     const ZConfigGroup group(ZSharedConfig::openConfig(), QString::fromLatin1(dialogGroup));
     resize(group.readEntry(dialogSizeKey, sizeHint()));
@@ -131,8 +130,7 @@ ZShortcutsDialog::ZShortcutsDialog(ZShortcutsEditor::ActionTypes types,
 
 ZShortcutsDialog::ZShortcutsDialog(QWidget *parent)
     : ZShortcutsDialog(ZShortcutsEditor::AllActionTypes, ZShortcutsEditor::AllowLetterShortcuts, parent)
-{
-}
+{ }
 
 ZShortcutsDialog::~ZShortcutsDialog()
 {
@@ -181,7 +179,7 @@ QSize ZShortcutsDialog::sizeHint() const
 }
 
 int ZShortcutsDialog::configure(ZActionCollection *collection, ZShortcutsEditor::LetterShortcuts allowLetterShortcuts,
-                                QWidget *parent, bool saveSettings)
+    QWidget *parent, bool saveSettings)
 {
     auto *dlg = new ZShortcutsDialog(ZShortcutsEditor::AllActionTypes, allowLetterShortcuts, parent);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
@@ -190,8 +188,8 @@ int ZShortcutsDialog::configure(ZActionCollection *collection, ZShortcutsEditor:
     return dlg->configure(saveSettings);
 }
 
-void ZShortcutsDialog::showDialog(ZActionCollection *collection, ZShortcutsEditor::LetterShortcuts allowLetterShortcuts,
-                                  QWidget *parent)
+void ZShortcutsDialog::showDialog(
+    ZActionCollection *collection, ZShortcutsEditor::LetterShortcuts allowLetterShortcuts, QWidget *parent)
 {
     auto *dlg = new ZShortcutsDialog(ZShortcutsEditor::AllActionTypes, allowLetterShortcuts, parent);
     dlg->setAttribute(Qt::WA_DeleteOnClose);

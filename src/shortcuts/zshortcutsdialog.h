@@ -25,9 +25,8 @@ class ZVELM_EXPORT ZShortcutsDialog : public QDialog
     Q_OBJECT
 public:
     explicit ZShortcutsDialog(ZShortcutsEditor::ActionTypes types = ZShortcutsEditor::AllActionTypes,
-                              ZShortcutsEditor::LetterShortcuts allowLetterShortcuts =
-                                  ZShortcutsEditor::AllowLetterShortcuts,
-                              QWidget *parent = nullptr);
+        ZShortcutsEditor::LetterShortcuts allowLetterShortcuts = ZShortcutsEditor::AllowLetterShortcuts,
+        QWidget *parent = nullptr);
     /// All action types, letters allowed.
     explicit ZShortcutsDialog(QWidget *parent);
     ~ZShortcutsDialog() override;
@@ -44,13 +43,12 @@ public:
 
     /// Creates a dialog for @p collection that deletes itself when closed, and configures it.
     static int configure(ZActionCollection *collection,
-                         ZShortcutsEditor::LetterShortcuts allowLetterShortcuts = ZShortcutsEditor::AllowLetterShortcuts,
-                         QWidget *parent = nullptr, bool saveSettings = true);
+        ZShortcutsEditor::LetterShortcuts allowLetterShortcuts = ZShortcutsEditor::AllowLetterShortcuts,
+        QWidget *parent = nullptr, bool saveSettings = true);
     /// Shows such a dialog without waiting; it saves the shortcuts when accepted.
     static void showDialog(ZActionCollection *collection,
-                           ZShortcutsEditor::LetterShortcuts allowLetterShortcuts =
-                               ZShortcutsEditor::AllowLetterShortcuts,
-                           QWidget *parent = nullptr);
+        ZShortcutsEditor::LetterShortcuts allowLetterShortcuts = ZShortcutsEditor::AllowLetterShortcuts,
+        QWidget *parent = nullptr);
 
     /// Applies the shortcuts of a shortcuts file.
     void importConfiguration(const QString &path);

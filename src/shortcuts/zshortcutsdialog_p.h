@@ -50,8 +50,7 @@ class ZShortcutsDialogPrivate
 public:
     explicit ZShortcutsDialogPrivate(ZShortcutsDialog *qq)
         : q_ptr(qq)
-    {
-    }
+    { }
 
     QList<ZActionCollection *> m_collections;
     void changeShortcutScheme(const QString &scheme);

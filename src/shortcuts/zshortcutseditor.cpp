@@ -192,7 +192,10 @@ void ZShortcutsEditorPrivate::importConfiguration(ZConfigBase *config)
                 continue;
             }
             const QString entry = group.readEntry(actionId, QString());
-            const QList<QKeySequence> cut = QKeySequence::listFromString(entry, QKeySequence::PortableText);
+            // "none" is how a cleared shortcut is stored; parsed, it would become a bogus key
+            const QList<QKeySequence> cut = entry == QLatin1String("none")
+                ? QList<QKeySequence>()
+                : QKeySequence::listFromString(entry, QKeySequence::PortableText);
             changeKeyShortcut(item, firstColumn, cut.value(0));
             changeKeyShortcut(item, firstColumn + 1, cut.value(1));
         }

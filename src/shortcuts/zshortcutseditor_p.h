@@ -102,6 +102,7 @@ public:
 
 // An action's shortcuts with an empty main shortcut kept in first place.
 QList<QKeySequence> actionShortcutList(const QAction *action);
+void trimShortcutList(QList<QKeySequence> &list);
 
 // Shared by the items: the collator that sorts action names.
 const QCollator &shortcutsEditorCollator();

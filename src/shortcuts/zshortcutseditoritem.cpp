@@ -7,17 +7,32 @@
 #include <zlocalizedstring.h>
 
 #include <QAction>
+#include <QLocale>
 #include <QTreeWidget>
 
 const QCollator &shortcutsEditorCollator()
 {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setNumericMode(true);
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
+    // one collator for all items, made again when the default locale changes
+    static QCollator collator;
+    static QLocale collatorLocale;
+    static bool made = false;
+    const QLocale locale;
+    if (!made || locale != collatorLocale) {
+        made = true;
+        collatorLocale = locale;
+        collator = QCollator(locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+    }
     return collator;
+}
+
+void trimShortcutList(QList<QKeySequence> &list)
+{
+    // trailing empty entries mean nothing, but QAction would keep them as "shortcuts"
+    while (!list.isEmpty() && list.constLast().isEmpty()) {
+        list.removeLast();
+    }
 }
 
 QList<QKeySequence> actionShortcutList(const QAction *action)
@@ -30,6 +45,7 @@ QList<QKeySequence> actionShortcutList(const QAction *action)
     if (action->shortcut().isEmpty() && !list.isEmpty()) {
         list.prepend(QKeySequence());
     }
+    trimShortcutList(list);
     return list;
 }
 
@@ -144,12 +160,11 @@ QKeySequence ZShortcutsEditorItem::keySequence(int column) const
         return QKeySequence();
     }
     const QList<QKeySequence> shortcuts = actionShortcutList(m_action);
+    // no separate global shortcuts here: the global columns always show an empty sequence
     switch (column) {
     case PrimaryShortcutColumn:
-    case GlobalPrimaryColumn:
         return shortcuts.value(0);
     case AlternateShortcutColumn:
-    case GlobalAlternateColumn:
         return shortcuts.value(1);
     default:
         return QKeySequence();
@@ -181,6 +196,7 @@ void ZShortcutsEditorItem::setKeySequence(int column, const QKeySequence &seq)
             ks[0] = seq;
         }
     }
+    trimShortcutList(ks);
     m_action->setShortcuts(ks);
     if (actionShortcutList(m_action) == *m_oldLocalShortcut) {
         m_oldLocalShortcut.reset();
@@ -199,10 +215,8 @@ bool ZShortcutsEditorItem::isModified(int column) const
     }
     switch (column) {
     case PrimaryShortcutColumn:
-    case GlobalPrimaryColumn:
         return m_oldLocalShortcut->value(0) != keySequence(column);
     case AlternateShortcutColumn:
-    case GlobalAlternateColumn:
         return m_oldLocalShortcut->value(1) != keySequence(column);
     default:
         return false;

@@ -1,6 +1,8 @@
 #include "ztreewidgetsearchline.h"
 #include "ztreewidgetsearchline_p.h"
 
+#include <zlocalizedstring.h>
+
 #include <QTimer>
 
 namespace
@@ -57,6 +59,7 @@ ZTreeWidgetSearchLine::ZTreeWidgetSearchLine(QWidget *parent, QTreeWidget *treeW
     , d_ptr(new ZTreeWidgetSearchLinePrivate(this))
 {
     setClearButtonEnabled(true);
+    setPlaceholderText(zi18ndc("zvelm5", "@info:placeholder", "Search...").toString());
     setEnabled(false); // until there is a tree to search
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { updateSearch(text); });
     setTreeWidget(treeWidget);

@@ -2,6 +2,8 @@
 #include "ztreewidgetsearchline.h"
 #include "ztreewidgetsearchline_p.h"
 
+#include <zlocalizedstring.h>
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -27,7 +29,7 @@ ZTreeWidgetSearchLine *ZTreeWidgetSearchLineWidget::searchLine() const
         auto *self = const_cast<ZTreeWidgetSearchLineWidget *>(this);
         d->searchLine = createSearchLine(d->tree);
         d->searchLine->setParent(self);
-        auto *label = new QLabel(self);
+        auto *label = new QLabel(zi18nd("zvelm5", "S&earch:").toString(), self);
         label->setObjectName(QStringLiteral("searchLabel"));
         label->setBuddy(d->searchLine);
         auto *layout = static_cast<QHBoxLayout *>(self->layout());

@@ -483,9 +483,15 @@ private Q_SLOTS:
         collection.setShortcutsConfigurable(fixed, false);
         fixed->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
 
-        // all defaults: nothing stored
+        // all defaults: nothing stored, but the configuration is still synced
+        ZConfigGroup other(ZSharedConfig::openConfig(), QStringLiteral("Other"));
+        other.writeEntry(QStringLiteral("pending"), QStringLiteral("yes"));
         collection.writeSettings();
         QVERIFY(shortcutsGroup().keyList().isEmpty());
+        const QString rcFile
+            = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/testapprc");
+        QVERIFY(ZVelmTest::readFile(rcFile).contains("pending=yes"));
+        other.deleteEntry(QStringLiteral("pending"));
 
         a->setShortcuts({QKeySequence(QStringLiteral("Alt+1")), QKeySequence(QStringLiteral("Alt+2"))});
         b->setShortcuts({});

@@ -330,6 +330,30 @@ private Q_SLOTS:
             QStringList({QStringLiteral("MenuBar: file[a1]"), QStringLiteral("ToolBar extra: a1")}));
     }
 
+    void aWidgetStandsForOneElement()
+    {
+        TextClient *host = client(gui(QStringLiteral("host"),
+            QStringLiteral("<MenuBar><Menu name='file'><Action name='h1'/></Menu></MenuBar>"
+                           "<ToolBar name='mainToolBar'><Action name='h1'/></ToolBar>")));
+        // the one menu bar and a toolbar found by name, met again deeper in another document
+        TextClient *odd = client(gui(QStringLiteral("odd"),
+            QStringLiteral("<MenuBar><Menu name='odd'><Action name='o1'/><MenuBar><Action name='o2'/></MenuBar>"
+                           "<ToolBar name='mainToolBar'><Action name='o3'/></ToolBar><Action name='o4'/></Menu>"
+                           "</MenuBar>")));
+        m_factory->addClient(host);
+        QPointer<QWidget> toolBar = m_factory->container(QStringLiteral("mainToolBar"), host);
+        QTest::ignoreMessage(QtWarningMsg, "Skipping MenuBar \"\": its widget already stands for another element");
+        QTest::ignoreMessage(QtWarningMsg,
+            "Skipping ToolBar \"mainToolBar\": its widget already stands for another element");
+        m_factory->addClient(odd);
+        QCOMPARE(structure(m_window),
+            QStringList({QStringLiteral("MenuBar: file[h1] odd[o1 o4]"), QStringLiteral("ToolBar mainToolBar: h1")}));
+        m_factory->removeClient(odd);
+        QVERIFY(toolBar);
+        QCOMPARE(structure(m_window),
+            QStringList({QStringLiteral("MenuBar: file[h1]"), QStringLiteral("ToolBar mainToolBar: h1")}));
+    }
+
 private:
     TextClient *client(const QString &xml)
     {

@@ -6,6 +6,7 @@
 #include <zmainwindow.h>
 #include <ztoolbar.h>
 #include <zvelmbuilder.h>
+#include <zvelmwindow.h>
 
 #include <QDomDocument>
 #include <QLabel>
@@ -400,6 +401,26 @@ private Q_SLOTS:
             QCOMPARE(action->text(),
                 xml.contains(QLatin1String("Section")) ? QStringLiteral("Section") : QStringLiteral("No text"));
         }
+    }
+
+    void finalizeAppliesTheWindowSettings()
+    {
+        ZConfigGroup group(ZSharedConfig::openConfig(), QStringLiteral("FinalizeTest"));
+        group.writeEntry(QStringLiteral("StatusBar"), QStringLiteral("Disabled"));
+        ZVelmWindow window;
+        QStatusBar *status = window.statusBar();
+        window.setAutoSaveSettings(QStringLiteral("FinalizeTest"), false);
+        QVERIFY(status->isHidden());
+        status->show();
+        ZVelmBuilder builder(&window);
+        builder.finalizeGUI(nullptr);
+        QVERIFY(status->isHidden());
+
+        // any other widget: nothing to finalize
+        m_window->statusBar()->show();
+        m_builder->finalizeGUI(nullptr);
+        QVERIFY(!m_window->statusBar()->isHidden());
+        window.resetAutoSaveSettings();
     }
 
     void removeCustomElementKeepsTheAction()

@@ -11,6 +11,8 @@
 #include <zvelmfactory.h>
 
 #include <QDir>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
@@ -835,6 +837,26 @@ private Q_SLOTS:
         QVERIFY(!child->parentClient());
         factory.removeClient(child);
         delete child;
+    }
+
+    void destroyedInFactoryLeavesContainers()
+    {
+        QMainWindow window;
+        ZVelmBuilder builder(&window);
+        ZVelmFactory factory(&builder);
+        auto *client = new ZVelmClient;
+        client->actionCollection()->addAction(QStringLiteral("a"));
+        client->setXML(QStringLiteral("<gui name=\"c\"><MenuBar><Menu name=\"m\"><text>M</text>"
+                                      "<Action name=\"a\"/></Menu></MenuBar></gui>"));
+        factory.addClient(client);
+        QPointer<QWidget> menu = factory.container(QStringLiteral("m"), client);
+        QVERIFY(qobject_cast<QMenu *>(menu.data()));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("deleted without having been removed")));
+        delete client;
+        QVERIFY(factory.clients().isEmpty());
+        // nothing was unbuilt: the menu stays until its owner deletes it
+        QVERIFY(!menu.isNull());
     }
 
     void factoryGoneReadsNull()

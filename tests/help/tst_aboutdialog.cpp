@@ -337,7 +337,7 @@ void TestAboutDialog::licenseLinkOpensLicenseDialog()
 
     {
         // sized for the longest line and 30 lines before the screen has a say
-        ZLicenseDialog unshown(ZAboutLicense(ZAboutLicense::GPL_V2));
+        ZLicenseDialog unshown{ZAboutLicense(ZAboutLicense::GPL_V2)};
         const QFontMetrics metrics(unshown.findChild<QTextBrowser *>()->font());
         // (the window system keeps windows on the screen)
         const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();

@@ -6,13 +6,17 @@
 
 #include <zaboutapplicationdialog.h>
 #include <zaboutdata.h>
+#include <zactioncollection.h>
 #include <zauthorized.h>
 #include <zbugreport.h>
 #include <zhelpmenu.h>
+#include <zmainwindow.h>
+#include <zvelmwindow.h>
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWhatsThis>
@@ -38,6 +42,19 @@ QStringList layout(QMenu *menu)
     }
     return entries;
 }
+
+class AboutWindow : public ZMainWindow
+{
+public:
+    int aboutShown = 0;
+
+protected:
+    void showAboutApplication() override { ++aboutShown; }
+};
+
+const QString helpActionNames[] = {QStringLiteral("help_contents"), QStringLiteral("help_whats_this"),
+    QStringLiteral("help_report_bug"), QStringLiteral("switch_application_language"), QStringLiteral("help_about_app"),
+    QStringLiteral("help_about_vesko"), QStringLiteral("help_donate")};
 
 ZAboutData appData(const QString &bugAddress)
 {
@@ -68,6 +85,12 @@ private Q_SLOTS:
 
     void webEntries();
     void whatsThisMode();
+
+    void mainWindowHelpMenuMadeOnce();
+    void mainWindowCustomHelpMenu();
+    void mainWindowAppHelp();
+    void guiWindowRegistersHelpActions_data();
+    void guiWindowRegistersHelpActions();
 };
 
 void TestHelpMenu::cleanup()
@@ -292,6 +315,107 @@ void TestHelpMenu::whatsThisMode()
     QVERIFY(!QWhatsThis::inWhatsThisMode());
     help.action(ZHelpMenu::menuWhatsThis)->trigger();
     QVERIFY(QWhatsThis::inWhatsThisMode());
+}
+
+void TestHelpMenu::mainWindowHelpMenuMadeOnce()
+{
+    ZAboutData::setApplicationData(appData(QStringLiteral("bugs@example.org")));
+    ZMainWindow window;
+    QMenu *menu = window.helpMenu(QString(), false);
+    QCOMPARE(menu->parentWidget(), &window);
+    QVERIFY(!layout(menu).contains(QStringLiteral("help_whats_this")));
+    QVERIFY(layout(menu).contains(QStringLiteral("help_report_bug"))); // the registered application data
+    QCOMPARE(window.helpMenu(QStringLiteral("About text"), true), menu);
+    QCOMPARE(window.customHelpMenu(true), menu);
+}
+
+void TestHelpMenu::mainWindowCustomHelpMenu()
+{
+    AboutWindow window;
+    QMenu *menu = window.customHelpMenu(true);
+    QAction *about = nullptr;
+    const auto actions = menu->actions();
+    for (QAction *a : actions) {
+        if (a->objectName() == QLatin1String("help_about_app")) {
+            about = a;
+        }
+    }
+    QVERIFY(about);
+    about->trigger();
+    QCOMPARE(window.aboutShown, 1);
+    QVERIFY(!window.findChild<ZAboutApplicationDialog *>());
+}
+
+void TestHelpMenu::mainWindowAppHelp()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("help"), &catcher, "open");
+    ZMainWindow window;
+    window.appHelpActivated();
+    window.appHelpActivated();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("help"));
+    QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QStringLiteral("help:/")), QUrl(QStringLiteral("help:/"))}));
+    QCOMPARE(window.findChildren<ZHelpMenu *>().size(), 1);
+}
+
+void TestHelpMenu::guiWindowRegistersHelpActions_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("bugAddress");
+    QTest::addColumn<QStringList>("menu"); // the window's Help menu
+    QTest::newRow("default address") << true << ZAboutData::defaultBugAddress()
+                                     << QStringList{"help_contents", "help_whats_this", "-", "help_report_bug", "-",
+                                            "help_donate", "-", "help_about_app", "help_about_vesko"};
+    QTest::newRow("no bug address") << true << QString()
+                                    << QStringList{"help_contents", "help_whats_this", "-", "help_about_app",
+                                           "help_about_vesko"};
+    QTest::newRow("disabled") << false << ZAboutData::defaultBugAddress() << QStringList();
+}
+
+void TestHelpMenu::guiWindowRegistersHelpActions()
+{
+    QFETCH(bool, enabled);
+    QFETCH(QString, bugAddress);
+    QFETCH(QStringList, menu);
+    ZAboutData::setApplicationData(appData(bugAddress));
+    QVERIFY(ZVelmTest::writeFile(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/zvelm5/helpapp/helpappui.rc"),
+        "<!DOCTYPE gui>\n<gui name=\"helpapp\" version=\"1\">\n<MenuBar><Menu name=\"file\">"
+        "<text>File</text></Menu></MenuBar>\n</gui>\n"));
+    ZVelmWindow window;
+    window.setHelpMenuEnabled(enabled);
+    window.setupGUI(ZVelmWindow::Default, QStringLiteral("helpappui.rc"));
+    ZActionCollection *collection = window.actionCollection();
+    for (const QString &name : helpActionNames) {
+        QAction *action = collection->action(name);
+        const bool expected = enabled && (name != QLatin1String("help_report_bug") || !bugAddress.isEmpty())
+            && (name != QLatin1String("help_donate") || bugAddress == ZAboutData::defaultBugAddress());
+        QVERIFY2(bool(action) == expected, qPrintable(name));
+    }
+
+    QMenu *help = nullptr;
+    const auto barActions = window.menuBar()->actions();
+    for (QAction *a : barActions) {
+        if (a->menu() && a->menu()->objectName() == QLatin1String("help")) {
+            help = a->menu();
+        }
+    }
+    QStringList shown = help ? layout(help) : QStringList();
+    shown.removeAll(QStringLiteral("open_zcommand_bar"));
+    while (shown.endsWith(QStringLiteral("-"))) {
+        shown.removeLast();
+    }
+    QCOMPARE(shown, menu);
+    if (menu.isEmpty()) {
+        return;
+    }
+
+    // a rebuild replaces the help menu and its actions
+    QPointer<QAction> oldAbout = collection->action(QStringLiteral("help_about_app"));
+    window.createGUI(QStringLiteral("helpappui.rc"));
+    QVERIFY(!oldAbout);
+    QVERIFY(collection->action(QStringLiteral("help_about_app")));
+    QCOMPARE(window.findChildren<ZHelpMenu *>().size(), 1);
 }
 
 ZVELM_TEST_MAIN(TestHelpMenu)

@@ -136,17 +136,22 @@ private Q_SLOTS:
         AutoSavingWindow w;
         QMoveEvent move(QPoint(1, 1), QPoint(0, 0));
         QCoreApplication::sendEvent(w.toolBar, &move);
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
         QVERIFY(w.window->settingsDirty());
         QTest::qWait(200);
+        // (a loaded machine may have slept far longer; then nothing can be said)
+        if (sinceFirst.elapsed() < 450) {
+            QVERIFY(w.window->settingsDirty());
+        }
         QResizeEvent resize(QSize(20, 20), QSize(10, 10));
         QCoreApplication::sendEvent(w.dock, &resize);
         QElapsedTimer sinceSecond;
         sinceSecond.start();
-        // a save timed from the first change would have happened by now
-        QTest::qWait(350);
         QVERIFY(w.window->settingsDirty());
-        QTRY_VERIFY(!w.window->settingsDirty());
-        // coarse timers may fire a little early
+        QTRY_VERIFY_WITH_TIMEOUT(!w.window->settingsDirty(), 5000);
+        // one save, timed from the second change (one timed from the first would come
+        // 300 ms after it); coarse timers may fire a little early
         QVERIFY2(sinceSecond.elapsed() >= 450, qPrintable(QString::number(sinceSecond.elapsed())));
     }
 

@@ -348,7 +348,7 @@ private Q_SLOTS:
     void killedWriter()
     {
         const QString path = userFile(QStringLiteral("killedrc"));
-        const int size = 4 << 20;
+        const int size = 1 << 20;
         {
             ZConfig config(path, ZConfig::SimpleConfig);
             config.group("Child").writeEntry("Big", QString(size, QLatin1Char('x')));
@@ -361,8 +361,9 @@ private Q_SLOTS:
             QVERIFY(child.waitForStarted());
             QElapsedTimer timer;
             timer.start();
-            // preferably kill it while its temporary file is being written
-            while (tempFiles(QStringLiteral("killedrc")).isEmpty() && timer.elapsed() < 300 * (round + 1)) {
+            // the first rounds kill it while its temporary file is being written, the others at any moment
+            const int patience = round < 2 ? 20000 : 150 * round;
+            while ((round >= 2 || tempFiles(QStringLiteral("killedrc")).isEmpty()) && timer.elapsed() < patience) {
                 QThread::usleep(100);
             }
             caughtWriting += tempFiles(QStringLiteral("killedrc")).isEmpty() ? 0 : 1;

@@ -6,13 +6,19 @@
 
 #include "zvelmtest.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QString>
+#include <QTimer>
 
 // Records every message box and answers it with the next queued answer
 // (Cancel when the queue is empty).
@@ -38,6 +44,47 @@ public:
     QList<Box> boxes;
     QList<ZMessageBox::ButtonCode> answers;
 };
+
+// Runs @p action for the first modal widget of type T that opens (polled from the event loop).
+template<typename T, typename Action> void whenModalOpens(Action action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
+// Answers the next print dialog with "print to file" into @p pdfPath.
+inline void printNextDialogTo(const QString &pdfPath)
+{
+    whenModalOpens<QPrintDialog>([pdfPath](QPrintDialog *dialog) {
+        if (auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"))) {
+            // the file printer is the last entry of the list
+            printers->setCurrentIndex(printers->count() - 1);
+        }
+        if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) {
+            file->setText(pdfPath);
+        }
+        dialog->accept();
+    });
+}
+
+// The text of a PDF file, as pdftotext reads it.
+inline QString pdfText(const QString &pdfPath)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 // A tiny icon theme in the sandbox, so that themed icons keep their names.
 inline bool installTestIconTheme(const QStringList &names)

@@ -199,6 +199,24 @@ private Q_SLOTS:
         QCOMPARE(f.collection.action(QStringLiteral("edit_cut"))->shortcuts().isEmpty(), false);
     }
 
+    void germanPlurals()
+    {
+        qputenv("LANGUAGE", "de");
+        const auto restore = qScopeGuard([] { qunsetenv("LANGUAGE"); });
+        Fixture f;
+        MessageBoxRecorder boxes;
+        QVERIFY(!f.widget->isKeySequenceAvailable(ks("Ctrl+X")));
+        for (const char *name : {"edit_cut", "edit_copy", "edit_paste"}) {
+            f.collection.action(QString::fromLatin1(name))->setShortcut(ks("Ctrl+M"));
+        }
+        QVERIFY(!f.widget->isKeySequenceAvailable(ks("Ctrl+M")));
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Tastenkürzel-Konflikt"));
+        QVERIFY(boxes.boxes.at(0).text.contains(QStringLiteral("mit dem folgenden Tastenkürzel")));
+        QCOMPARE(boxes.boxes.at(1).title, QStringLiteral("Tastenkürzel-Konflikte"));
+        QVERIFY(boxes.boxes.at(1).text.contains(QStringLiteral("diesen Aktionen")));
+    }
+
     void checkListAndTypes()
     {
         Fixture f;

@@ -65,6 +65,29 @@ QDomElement toolBarElement(QDomDocument &doc, const QString &attributes)
 }
 } // namespace
 
+// Records the objects whose events the toolbar filters.
+class WatchingToolBar : public ZToolBar
+{
+public:
+    using ZToolBar::ZToolBar;
+    QSet<QObject *> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        seen.insert(watched);
+        return ZToolBar::eventFilter(watched, event);
+    }
+};
+
+bool filters(WatchingToolBar &toolBar, QObject *object)
+{
+    toolBar.seen.clear();
+    QEvent probe(QEvent::User);
+    QCoreApplication::sendEvent(object, &probe);
+    return toolBar.seen.contains(object);
+}
+
 class ZToolBarTest : public QObject
 {
     Q_OBJECT
@@ -536,6 +559,27 @@ private Q_SLOTS:
         QCOMPARE(tb.layout()->itemAt(index)->alignment() == Qt::AlignJustify, justified);
     }
 
+    void filtersWidgetsInside()
+    {
+        ZMainWindow mw;
+        WatchingToolBar tb(QStringLiteral("extra"), &mw, false);
+        auto *box = new QWidget;
+        auto *inner = new QLineEdit(box);
+        QAction *boxAction = tb.addWidget(box);
+        QVERIFY(filters(tb, box));
+        QVERIFY(filters(tb, inner));
+
+        // moved out of the toolbar: no longer watched, and the event still arrives
+        QWidget elsewhere;
+        inner->setParent(&elsewhere);
+        QVERIFY(!filters(tb, inner));
+        QVERIFY(filters(tb, box));
+
+        tb.removeAction(boxAction);
+        QVERIFY(!filters(tb, box));
+        delete box;
+    }
+
     void privateSlots()
     {
         ZMainWindow mw;
@@ -632,7 +676,10 @@ private Q_SLOTS:
         ZToolBar *second = new ZToolBar(QStringLiteral("second"), &other, false);
         QVERIFY(first->isMovable());
 
+        QSignalSpy movable(first, &QToolBar::movableChanged);
         ZToolBar::setToolBarsLocked(true);
+        ZToolBar::setToolBarsLocked(true);
+        QCOMPARE(movable.count(), 1);
         QVERIFY(ZToolBar::toolBarsLocked());
         QVERIFY(!first->isMovable());
         QVERIFY(!second->isMovable());

@@ -1,0 +1,1 @@
+zvelm_add_test(shortcutsscenario LIBS Qt5::PrintSupport LABELS shortcuts)

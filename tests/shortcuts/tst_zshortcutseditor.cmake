@@ -1,0 +1,1 @@
+zvelm_add_test(zshortcutseditor LIBS Qt5::PrintSupport LABELS shortcuts)
