@@ -16,6 +16,9 @@
 FirstAppWindow::FirstAppWindow(QWidget *parent)
     : ZVelmWindow(parent)
 {
+    // the name the documents and settings are filed under, whatever the program file is called
+    setComponentName(QStringLiteral("firstapp"), zi18nc("@title", "FirstApp").toString());
+
     m_editor = new QPlainTextEdit(this);
     m_editor->setObjectName(QStringLiteral("editor"));
     setCentralWidget(m_editor);
