@@ -29,7 +29,7 @@ class ZVELM_EXPORT ZHelpMenu : public QObject
 
 public:
     /** Identifiers of action(). */
-    enum MenuId {
+    enum MenuId : int {
         menuHelpContents = 0,
         menuWhatsThis = 1,
         menuAboutApp = 2,

@@ -19,7 +19,7 @@ class ZEMailSettingsPrivate;
 class ZVELM_EXPORT ZEMailSettings
 {
 public:
-    enum Setting {
+    enum Setting : int {
         ClientProgram = 0,
         ClientTerminal = 1,
         RealName = 2,

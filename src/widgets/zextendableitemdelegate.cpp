@@ -104,6 +104,7 @@ ZExtendableItemDelegate::ZExtendableItemDelegate(QAbstractItemView *parent)
     Q_D(ZExtendableItemDelegate);
     d->view = parent;
     if (parent) {
+        d->viewport = parent->viewport();
         parent->viewport()->installEventFilter(this);
         connect(parent->verticalScrollBar(), &QScrollBar::valueChanged, this, [d] { d->scheduleLayout(); });
         connect(parent->horizontalScrollBar(), &QScrollBar::valueChanged, this, [d] { d->scheduleLayout(); });
@@ -256,7 +257,7 @@ void ZExtendableItemDelegate::paint(
 bool ZExtendableItemDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(ZExtendableItemDelegate);
-    if (d->view && watched == d->view->viewport()) {
+    if (d->viewport && watched == d->viewport.data()) {
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::LayoutRequest:

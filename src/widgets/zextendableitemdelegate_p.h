@@ -25,6 +25,8 @@ public:
     Q_DECLARE_PUBLIC(ZExtendableItemDelegate)
 
     QPointer<QAbstractItemView> view;
+    // compared in the event filter, which also sees events of a view half-way through destruction
+    QPointer<QWidget> viewport;
     // keyed by column 0 of the extended row
     QHash<QPersistentModelIndex, QPointer<QWidget>> extenders;
     QPixmap extendPixmap;

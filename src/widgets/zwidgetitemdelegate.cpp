@@ -17,6 +17,8 @@ ZWidgetItemDelegate::ZWidgetItemDelegate(QAbstractItemView *itemView, QObject *p
     if (!itemView) {
         return;
     }
+    d->viewObject = itemView;
+    d->viewport = itemView->viewport();
     itemView->viewport()->installEventFilter(this);
     itemView->installEventFilter(this);
     itemView->setMouseTracking(true);
@@ -75,7 +77,7 @@ QList<QWidget *> ZWidgetItemDelegate::itemWidgets(const QModelIndex &index) cons
 bool ZWidgetItemDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(ZWidgetItemDelegate);
-    if (d->view && (watched == d->view->viewport() || watched == d->view)) {
+    if (watched && ((d->viewport && watched == d->viewport.data()) || watched == d->viewObject.data())) {
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::Show:

@@ -38,6 +38,9 @@ public:
 
     ZWidgetItemDelegate *const q_ptr;
     QPointer<QAbstractItemView> view;
+    // compared in the event filter, which also sees events of a view half-way through destruction
+    QPointer<QObject> viewObject;
+    QPointer<QWidget> viewport;
     QPointer<QAbstractItemModel> model;
     std::vector<Row> rows;
     bool updatePending = false;
