@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QStandardPaths>
 
 namespace
 {
@@ -21,13 +22,16 @@ Restrictions &restrictions()
     return r;
 }
 
+// Every file counts on its own: a "false" anywhere refuses, so a user's file can add
+// restrictions but never lift one that the administrator's files impose.
 void readGroup(const ZConfig &config, const char *name, QHash<QString, bool> *out)
 {
-    out->clear();
     const ZConfigGroup group = config.group(name);
     const QStringList keys = group.keyList();
     for (const QString &key : keys) {
-        out->insert(key, group.readEntry(key, true));
+        if (!group.readEntry(key, true)) {
+            out->insert(key, false);
+        }
     }
 }
 
@@ -44,10 +48,17 @@ Restrictions &ensureLoaded()
 void ZAuthorized::reloadRestrictions()
 {
     Restrictions &r = restrictions();
-    // a fresh read from disk, independent of the application's unsynced changes
-    const ZConfig config(QString(), ZConfig::FullConfig);
-    readGroup(config, "Restrictions", &r.resources);
-    readGroup(config, "Action Restrictions", &r.actions);
+    r.resources.clear();
+    r.actions.clear();
+    const QString application = QCoreApplication::applicationName() + QLatin1String("rc");
+    QStringList files
+        = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, QStringLiteral("zvelmglobals"));
+    files += QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation, application);
+    for (const QString &file : qAsConst(files)) {
+        const ZConfig config(file, ZConfig::SimpleConfig);
+        readGroup(config, "Restrictions", &r.resources);
+        readGroup(config, "Action Restrictions", &r.actions);
+    }
     r.application = QCoreApplication::applicationName();
     r.loaded = true;
 }

@@ -6,10 +6,11 @@
 #include <QString>
 
 /**
- * The administrator's access restrictions. They are read from the application's
- * configuration with its global cascade ("zvelmglobals" of the user and the
- * system): group "Restrictions" for resources, group "Action Restrictions" for
- * actions; a value "false" refuses, anything else (or no entry) allows.
+ * The administrator's access restrictions. They are read from every copy of the
+ * global file "zvelmglobals" and of the application's file (the user's and the
+ * system's, $XDG_CONFIG_DIRS): group "Restrictions" for resources, group
+ * "Action Restrictions" for actions. A value "false" in any of these files
+ * refuses, so a user's own file cannot lift a restriction; no entry allows.
  */
 namespace ZAuthorized
 {

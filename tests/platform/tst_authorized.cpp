@@ -21,6 +21,11 @@ private Q_SLOTS:
             "[Restrictions]\nmovable_toolbars=false\nshell_access=true\n"
             "[Action Restrictions]\noptions_show_toolbar=false\nhelp_donate=FALSE\n"));
         QVERIFY(ZVelmTest::writeFile(user, "[Action Restrictions]\nfile_print=false\n"));
+        // the user's own files cannot lift what the system refuses
+        const QString userApp = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("rc");
+        QVERIFY(ZVelmTest::writeFile(
+            userApp, "[Restrictions]\nmovable_toolbars=true\n[Action Restrictions]\nfile_save=false\n"));
         // read once; a change shows after a reload
         QVERIFY(ZAuthorized::authorize(QStringLiteral("movable_toolbars")));
         ZAuthorized::reloadRestrictions();
@@ -32,6 +37,7 @@ private Q_SLOTS:
         QVERIFY(!ZAuthorized::authorizeAction(QStringLiteral("help_donate")));
         QVERIFY(!ZAuthorized::authorizeAction(QStringLiteral("file_print")));
         QVERIFY(ZAuthorized::authorizeAction(QStringLiteral("file_open")));
+        QVERIFY(!ZAuthorized::authorizeAction(QStringLiteral("file_save")));
         // resources and actions are separate name spaces
         QVERIFY(ZAuthorized::authorizeAction(QStringLiteral("movable_toolbars")));
         QVERIFY(ZAuthorized::authorize(QStringLiteral("options_show_toolbar")));

@@ -300,6 +300,10 @@ private Q_SLOTS:
         QVERIFY(first.isDirty());
         first.markAsClean();
         QVERIFY(!first.group("G").hasKey("C"));
+        // writing what is already there changes nothing
+        first.group("G").writeEntry("A", 1);
+        first.group("G").revertToDefault("Absent");
+        QVERIFY(!first.isDirty());
     }
 
     void secondProcessReads()
