@@ -272,7 +272,7 @@ QAction *ZVelmClient::action(const QDomElement &element) const
 QAction *ZVelmClient::action(const char *name) const
 {
     Q_D(const ZVelmClient);
-    const QString actionName = QString::fromLatin1(name);
+    const QString actionName = QString::fromUtf8(name);
     if (QAction *a = actionCollection()->action(actionName)) {
         return a;
     }

@@ -13,12 +13,10 @@ ZWidgetItemDelegate::ZWidgetItemDelegate(QAbstractItemView *itemView, QObject *p
     , d_ptr(new ZWidgetItemDelegatePrivate(this))
 {
     Q_D(ZWidgetItemDelegate);
-    d->view = itemView;
+    d->viewObject = itemView;
     if (!itemView) {
         return;
     }
-    d->viewObject = itemView;
-    d->viewport = itemView->viewport();
     itemView->viewport()->installEventFilter(this);
     itemView->installEventFilter(this);
     itemView->setMouseTracking(true);
@@ -37,7 +35,12 @@ ZWidgetItemDelegate::~ZWidgetItemDelegate()
 
 QAbstractItemView *ZWidgetItemDelegate::itemView() const
 {
-    return d_func()->view;
+    return d_func()->itemView();
+}
+
+QAbstractItemView *ZWidgetItemDelegatePrivate::itemView() const
+{
+    return qobject_cast<QAbstractItemView *>(viewObject.data());
 }
 
 QPersistentModelIndex ZWidgetItemDelegate::focusedIndex() const
@@ -77,7 +80,8 @@ QList<QWidget *> ZWidgetItemDelegate::itemWidgets(const QModelIndex &index) cons
 bool ZWidgetItemDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(ZWidgetItemDelegate);
-    if (watched && ((d->viewport && watched == d->viewport.data()) || watched == d->viewObject.data())) {
+    QAbstractItemView *view = d->itemView();
+    if (view && (watched == view->viewport() || watched == view)) {
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::Show:
@@ -88,8 +92,8 @@ bool ZWidgetItemDelegate::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::Paint:
             // the view may have swapped its model without telling anyone but itself
-            if (d->view->model() != d->model) {
-                d->setModel(d->view->model());
+            if (view->model() != d->model) {
+                d->setModel(view->model());
             }
             d->scheduleUpdate();
             break;
@@ -146,6 +150,7 @@ void ZWidgetItemDelegatePrivate::scheduleUpdate()
 
 void ZWidgetItemDelegatePrivate::collect(const QModelIndex &parent, QList<QModelIndex> &out) const
 {
+    QAbstractItemView *view = itemView();
     const int rowCount = model->rowCount(parent);
     const int columnCount = model->columnCount(parent);
     for (int r = 0; r < rowCount; ++r) {
@@ -174,6 +179,7 @@ void ZWidgetItemDelegatePrivate::dropInvalidRows()
 void ZWidgetItemDelegatePrivate::updateRows()
 {
     Q_Q(ZWidgetItemDelegate);
+    QAbstractItemView *view = itemView();
     if (!view || !model || view->model() != model || view->itemDelegate() != q) {
         // only rows this delegate paints get widgets
         if (view && view->model() != model) {
@@ -218,6 +224,7 @@ void ZWidgetItemDelegatePrivate::updateRows()
 void ZWidgetItemDelegatePrivate::placeRow(Row &row, const QRect &rect)
 {
     Q_Q(ZWidgetItemDelegate);
+    QAbstractItemView *view = itemView();
     QList<QWidget *> widgets;
     for (int i = 0; i < row.widgets.size(); ++i) {
         if (QWidget *w = row.widgets.at(i)) {

@@ -4,6 +4,7 @@
 
 #include "zwidgetitemdelegate.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -37,10 +38,9 @@ public:
     void deleteRow(Row &row);
 
     ZWidgetItemDelegate *const q_ptr;
-    QPointer<QAbstractItemView> view;
-    // compared in the event filter, which also sees events of a view half-way through destruction
+    // checked with qobject_cast: the view's events still arrive while it is being destroyed
+    QAbstractItemView *itemView() const;
     QPointer<QObject> viewObject;
-    QPointer<QWidget> viewport;
     QPointer<QAbstractItemModel> model;
     std::vector<Row> rows;
     bool updatePending = false;

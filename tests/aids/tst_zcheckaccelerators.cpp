@@ -335,6 +335,10 @@ private Q_SLOTS:
         QTest::mousePress(&menu, Qt::MiddleButton, Qt::NoModifier, menu.actionGeometry(separator).center());
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
         QCOMPARE(spy.presses, 1);
+        // so does the frame around the entries
+        QTest::mousePress(&menu, Qt::MiddleButton, Qt::NoModifier, QPoint(0, 0));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(spy.presses, 2);
         menu.close();
     }
 

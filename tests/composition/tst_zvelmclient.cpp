@@ -127,6 +127,11 @@ private Q_SLOTS:
             << "<gui><Menu name=\"m\"><Action name=\"a\"/><!-- c --><Separator/><Action name=\"b\"/></Menu></gui>"
             << "<gui/>" << QStringList{"a", "b"}
             << "<gui><Menu name=\"m\"><Action name=\"a\"/><Action name=\"b\"/></Menu></gui>";
+        QTest::newRow("title elements in any case are kept")
+            << "<gui><Menu name=\"m\"><TEXT>Caps</TEXT><Action name=\"a\"/></Menu><Menu name=\"n\">"
+               "<Text>Only a title</Text></Menu></gui>"
+            << "<gui/>" << QStringList{"a"}
+            << "<gui><Menu name=\"m\"><TEXT>Caps</TEXT><Action name=\"a\"/></Menu></gui>";
         QTest::newRow("items land at their merge points")
             << "<gui><Menu name=\"m\"><Action name=\"s1\"/><MergeLocal name=\"one\"/><Action name=\"s2\"/>"
                "<MergeLocal/><Action name=\"s3\"/></Menu></gui>"

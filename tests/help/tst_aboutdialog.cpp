@@ -153,6 +153,7 @@ private Q_SLOTS:
     void avatarsFetchedOnlyWhenMissing();
     void avatarsOffAbortsPendingRequests();
     void failedAvatarLeavesPlaceholder();
+    void photosArePainted();
 
     void pluginDialog_data();
     void pluginDialog();
@@ -497,6 +498,36 @@ void TestAboutDialog::failedAvatarLeavesPlaceholder()
     QTRY_COMPARE(changed.size(), 1);
     QVERIFY(profileAt(model, 0).avatar().isNull());
     QVERIFY(!model.hasAvatarArrived());
+}
+
+void TestAboutDialog::photosArePainted()
+{
+    AvatarServer server;
+    ZConfigGroup(ZSharedConfig::openConfig(), QStringLiteral("Web Addresses"))
+        .writeEntry(QStringLiteral("AvatarService"), server.baseUrl());
+    ZAboutData data(QStringLiteral("paintapp"), QStringLiteral("Paint App"), QStringLiteral("1"));
+    data.addAuthor(QStringLiteral("Painted"), QString(), QString(), QString(), QStringLiteral("painted"));
+    ZAboutApplicationDialog dialog(data);
+    dialog.resize(500, 400);
+    dialog.show();
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    tabs->setCurrentIndex(2);
+    auto *view = tabs->widget(2)->findChild<QListView *>();
+    const auto label = [view]() -> QLabel * {
+        const auto labels = view->viewport()->findChildren<QLabel *>();
+        return labels.isEmpty() ? nullptr : labels.first();
+    };
+    QTRY_VERIFY(label());
+    const int textLeftBefore = label()->x();
+
+    tabs->widget(2)->findChild<QCheckBox *>()->setChecked(true);
+    const QModelIndex row = view->model()->index(0, 0);
+    QTRY_VERIFY(!profileAt(*view->model(), 0).avatar().isNull());
+    // the text makes room for the photo, which is drawn in its column, centred in the row
+    QTRY_VERIFY(label()->x() > textLeftBefore + 50);
+    const QRect rect = view->visualRect(row);
+    QTRY_COMPARE(
+        view->viewport()->grab().toImage().pixelColor(rect.left() + 5 + 25, rect.center().y()), QColor(Qt::blue));
 }
 
 void TestAboutDialog::pluginDialog_data()
