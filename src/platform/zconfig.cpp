@@ -466,23 +466,34 @@ QVector<const ConfigGroupMap *> ZConfigPrivate::layers(bool belowUser) const
     return out;
 }
 
+// The entry of the first layer that has the key, or null.
+static const ConfigEntry *findEntry(const ConfigGroupMap &layer, const QString &group, const QString &key)
+{
+    const auto g = layer.constFind(group);
+    if (g == layer.cend()) {
+        return nullptr;
+    }
+    const auto e = g->constFind(key);
+    return e == g->cend() ? nullptr : &*e;
+}
+
 std::optional<QString> ZConfigPrivate::value(const QString &group, const QString &key) const
 {
-    for (const ConfigGroupMap *layer : layers()) {
-        const auto g = layer->constFind(group);
-        if (g == layer->cend()) {
-            continue;
-        }
-        const auto e = g->constFind(key);
-        if (e == g->cend()) {
-            continue;
-        }
-        if (e->deleted) {
-            return std::nullopt;
-        }
-        return e->value;
+    // reads are frequent: walk the layers without building a list of them
+    const ConfigEntry *entry = findEntry(user, group, key);
+    for (int i = 0; !entry && i < system.size(); ++i) {
+        entry = findEntry(system.at(i), group, key);
     }
-    return std::nullopt;
+    if (!entry && includeGlobals()) {
+        entry = findEntry(globalsUser, group, key);
+        for (int i = 0; !entry && i < globalSystem.size(); ++i) {
+            entry = findEntry(globalSystem.at(i), group, key);
+        }
+    }
+    if (!entry || entry->deleted) {
+        return std::nullopt;
+    }
+    return entry->value;
 }
 
 bool ZConfigPrivate::hasDefault(const QString &group, const QString &key, bool global) const

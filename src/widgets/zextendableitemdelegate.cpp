@@ -257,7 +257,7 @@ void ZExtendableItemDelegate::paint(
 bool ZExtendableItemDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(ZExtendableItemDelegate);
-    if (d->viewport && watched == d->viewport.data()) {
+    if (watched == d->viewport) {
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::LayoutRequest:

@@ -25,8 +25,8 @@ public:
     Q_DECLARE_PUBLIC(ZExtendableItemDelegate)
 
     QPointer<QAbstractItemView> view;
-    // compared in the event filter, which also sees events of a view half-way through destruction
-    QPointer<QWidget> viewport;
+    // compared only, never dereferenced: its events keep coming while the view is destroyed
+    const QObject *viewport = nullptr;
     // keyed by column 0 of the extended row
     QHash<QPersistentModelIndex, QPointer<QWidget>> extenders;
     QPixmap extendPixmap;

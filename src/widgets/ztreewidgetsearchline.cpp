@@ -3,6 +3,8 @@
 
 #include <zlocalizedstring.h>
 
+#include <QAction>
+#include <QIcon>
 #include <QTimer>
 
 namespace
@@ -58,7 +60,14 @@ ZTreeWidgetSearchLine::ZTreeWidgetSearchLine(QWidget *parent, QTreeWidget *treeW
     : QLineEdit(parent)
     , d_ptr(new ZTreeWidgetSearchLinePrivate(this))
 {
-    setClearButtonEnabled(true);
+    // our own clear action: QLineEdit's built-in one fades in and out with an animation
+    // that outlives a line edit destroyed in the middle of it
+    QAction *clearAction = addAction(QIcon::fromTheme(QStringLiteral("edit-clear")), QLineEdit::TrailingPosition);
+    clearAction->setObjectName(QStringLiteral("clearSearch"));
+    clearAction->setVisible(false);
+    connect(clearAction, &QAction::triggered, this, &QLineEdit::clear);
+    connect(this, &QLineEdit::textChanged, clearAction,
+        [clearAction](const QString &text) { clearAction->setVisible(!text.isEmpty()); });
     setPlaceholderText(zi18ndc("zvelm5", "@info:placeholder", "Search...").toString());
     setEnabled(false); // until there is a tree to search
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { updateSearch(text); });

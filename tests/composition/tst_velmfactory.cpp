@@ -526,6 +526,20 @@ private Q_SLOTS:
         a->plugActionList(QStringLiteral("x"), {}); // harmless without factory
     }
 
+    void factoryWithoutBuilderBuildsNothing()
+    {
+        ZVelmFactory bare(nullptr);
+        TextClient *a = client(QStringLiteral("A"), s_fileMenu.arg(QStringLiteral("a1")));
+        ZActionCollection::setDefaultShortcut(a->named(QStringLiteral("a1")), QKeySequence(QStringLiteral("Ctrl+1")));
+        bare.addClient(a);
+        QCOMPARE(a->factory(), &bare);
+        QCOMPARE(bare.container(QStringLiteral("file"), nullptr), nullptr);
+        QVERIFY(bare.containers(QStringLiteral("menu")).isEmpty());
+        QCOMPARE(a->named(QStringLiteral("a1"))->shortcuts(), keys(QStringLiteral("Ctrl+1")));
+        bare.removeClient(a);
+        QCOMPARE(a->factory(), nullptr);
+    }
+
     void nestedOperationsKeepTheirContext()
     {
         NosyBuilder builder(m_window);

@@ -118,6 +118,36 @@ private Q_SLOTS:
             QByteArray("[General]\nEnabled=true\nName=Grüße\nSize=3,4\n\n[General][Sub]\nList=a,b\\\\,c\n"));
     }
 
+    // replacing the file keeps what the user set up around it
+    void linksAndPermissions()
+    {
+        ZConfig fresh(QStringLiteral("freshrc"), ZConfig::SimpleConfig);
+        fresh.group("G").writeEntry("Secret", QStringLiteral("token"));
+        QVERIFY(fresh.sync());
+        // the user/group/other bits (the owner bits only repeat the user's)
+        const auto mode = [](const QString &path) { return int(QFile::permissions(path)) & 0x0777; };
+        QCOMPARE(mode(userFile(QStringLiteral("freshrc"))), int(QFile::ReadUser | QFile::WriteUser));
+
+        const QString shared = userFile(QStringLiteral("sharedrc"));
+        QVERIFY(ZVelmTest::writeFile(shared, "[G]\nOld=1\n"));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+            | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(shared, readable));
+        ZConfig config(QStringLiteral("sharedrc"), ZConfig::SimpleConfig);
+        config.group("G").writeEntry("New", 2);
+        QVERIFY(config.sync());
+        QCOMPARE(mode(shared), int(QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther));
+
+        const QString target = ZVelmTest::sandboxRoot() + QStringLiteral("/dotfiles/linkedrc");
+        QVERIFY(ZVelmTest::writeFile(target, "[G]\nOld=1\n"));
+        QVERIFY(QFile::link(target, userFile(QStringLiteral("linkedrc"))));
+        ZConfig linked(QStringLiteral("linkedrc"), ZConfig::SimpleConfig);
+        linked.group("G").writeEntry("New", 2);
+        QVERIFY(linked.sync());
+        QVERIFY(QFileInfo(userFile(QStringLiteral("linkedrc"))).isSymLink());
+        QCOMPARE(ZVelmTest::readFile(target), QByteArray("[G]\nNew=2\nOld=1\n"));
+    }
+
     void typedReads()
     {
         QVERIFY(ZVelmTest::writeFile(

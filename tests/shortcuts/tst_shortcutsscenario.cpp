@@ -203,7 +203,7 @@ private Q_SLOTS:
         Window w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        configure(w, [&boxes](DialogUser u) {
+        configure(w, [](DialogUser u) {
             u.clickCell(QStringLiteral("Save All"), 1);
             QTRY_VERIFY(u.customEditor());
             // Custom on its own empties the shortcut

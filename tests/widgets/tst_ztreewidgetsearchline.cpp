@@ -4,6 +4,7 @@
 #include <ztreewidgetsearchline.h>
 #include <ztreewidgetsearchlinewidget.h>
 
+#include <QAction>
 #include <QTreeWidget>
 
 Q_DECLARE_METATYPE(QTreeWidgetItem *)
@@ -106,6 +107,20 @@ private Q_SLOTS:
         f.line.clear();
         QCOMPARE(hidden.count(), 5);
         QVERIFY(!hidden.first().at(1).toBool());
+    }
+
+    void clearAction()
+    {
+        Fixture f;
+        auto *clear = f.line.findChild<QAction *>(QStringLiteral("clearSearch"));
+        QVERIFY(clear);
+        QVERIFY(!clear->isVisible());
+        f.line.setText(QStringLiteral("copy"));
+        QVERIFY(clear->isVisible());
+        clear->trigger();
+        QVERIFY(f.line.text().isEmpty());
+        QVERIFY(!clear->isVisible());
+        QCOMPARE(f.visible().size(), 7);
     }
 
     void hiddenColumnsAndSearchColumns()
