@@ -7,9 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <zactioncollection.h>
+#include <zmessagebox_p.h>
 #include <zvelmwindow.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -39,18 +42,38 @@ QString actionName(int i)
     return QStringLiteral("bench_action_%1").arg(i);
 }
 
-// Distinct key sequences: modifier sets over letters and digits.
+// Distinct key sequences: modifier sets over letters and digits, leaving out the
+// window's own Ctrl+Alt+I so that the ambiguity check finds nothing to report.
 QKeySequence shortcutFor(int i)
 {
-    static const int modifiers[]
-        = {int(Qt::CTRL), int(Qt::CTRL | Qt::SHIFT), int(Qt::CTRL | Qt::ALT), int(Qt::ALT | Qt::SHIFT),
-            int(Qt::CTRL | Qt::ALT | Qt::SHIFT), int(Qt::META), int(Qt::META | Qt::SHIFT), int(Qt::META | Qt::CTRL),
-            int(Qt::META | Qt::ALT), int(Qt::META | Qt::CTRL | Qt::SHIFT), int(Qt::META | Qt::ALT | Qt::SHIFT),
-            int(Qt::META | Qt::CTRL | Qt::ALT), int(Qt::META | Qt::CTRL | Qt::ALT | Qt::SHIFT), int(Qt::ALT)};
-    const int keyCount = 36;
-    const int k = i % keyCount;
-    const int key = k < 26 ? Qt::Key_A + k : Qt::Key_0 + (k - 26);
-    return QKeySequence(modifiers[(i / keyCount) % 14] | key);
+    static const QVector<QKeySequence> sequences = [] {
+        const int modifiers[] = {int(Qt::CTRL),
+                                 int(Qt::CTRL | Qt::SHIFT),
+                                 int(Qt::CTRL | Qt::ALT),
+                                 int(Qt::ALT | Qt::SHIFT),
+                                 int(Qt::CTRL | Qt::ALT | Qt::SHIFT),
+                                 int(Qt::META),
+                                 int(Qt::META | Qt::SHIFT),
+                                 int(Qt::META | Qt::CTRL),
+                                 int(Qt::META | Qt::ALT),
+                                 int(Qt::META | Qt::CTRL | Qt::SHIFT),
+                                 int(Qt::META | Qt::ALT | Qt::SHIFT),
+                                 int(Qt::META | Qt::CTRL | Qt::ALT),
+                                 int(Qt::META | Qt::CTRL | Qt::ALT | Qt::SHIFT),
+                                 int(Qt::ALT)};
+        const QKeySequence reserved(Qt::CTRL | Qt::ALT | Qt::Key_I);
+        QVector<QKeySequence> result;
+        for (int modifier : modifiers) {
+            for (int k = 0; k < 36; ++k) {
+                const QKeySequence sequence(modifier | (k < 26 ? Qt::Key_A + k : Qt::Key_0 + (k - 26)));
+                if (sequence != reserved) {
+                    result.append(sequence);
+                }
+            }
+        }
+        return result;
+    }();
+    return sequences.at(i % sequences.size());
 }
 
 int menuCount(int actions)
@@ -274,12 +297,22 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bench"));
 
+    // a clash report would wait for a click; the generated shortcuts never clash, so one is a fault
+    VeskoPrivate::setMessageBoxHook([](QDialog *box) {
+        std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box->windowTitle()));
+        std::abort();
+        return ZMessageBox::Ok;
+    });
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printSummary();
+    // the summary repeats every build; profiling one benchmark does without it
+    if (qEnvironmentVariableIsEmpty("ZVELM_BENCH_NO_SUMMARY")) {
+        printSummary();
+    }
     return 0;
 }

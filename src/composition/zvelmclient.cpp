@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QVector>
 
 static void initZVelmCompositionResources()
 {
@@ -107,9 +108,14 @@ void fillTranslationDomains(QDomDocument &document, const QStringList &titleTagN
         return;
     }
     for (const QString &tagName : titleTagNames) {
+        // collected first: the live list rebuilds itself on every access once the document changed
         const QDomNodeList list = document.elementsByTagName(tagName);
+        QVector<QDomElement> elements;
+        elements.reserve(list.count());
         for (int i = 0; i < list.count(); ++i) {
-            QDomElement e = list.item(i).toElement();
+            elements.append(list.item(i).toElement());
+        }
+        for (QDomElement &e : elements) {
             if (e.attribute(QStringLiteral("translationDomain")).isEmpty()) {
                 e.setAttribute(QStringLiteral("translationDomain"), domain);
             }

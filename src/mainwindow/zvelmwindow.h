@@ -50,8 +50,8 @@ public:
         /// All of the above.
         Default = ToolBar | Keys | StatusBar | Save | Create,
     };
-    Q_FLAG(StandardWindowOption)
     Q_DECLARE_FLAGS(StandardWindowOptions, StandardWindowOption)
+    Q_FLAG(StandardWindowOptions)
 
     explicit ZVelmWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~ZVelmWindow() override;

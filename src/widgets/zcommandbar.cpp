@@ -234,7 +234,9 @@ ZCommandBar::ZCommandBar(QWidget *parent)
 
     d->lineEdit = new QLineEdit(this);
     d->lineEdit->setObjectName(QStringLiteral("filter"));
-    d->lineEdit->setClearButtonEnabled(true);
+    // no clear button: Qt leaks its fade animation when the bar closes right after typing,
+    // and the bar closes on every choice
+    d->lineEdit->setClearButtonEnabled(false);
     d->lineEdit->setPlaceholderText(zi18ndc("zvelm5", "@info:placeholder", "Search…").toString());
     d->lineEdit->installEventFilter(this);
     layout->addWidget(d->lineEdit);

@@ -459,6 +459,22 @@ private Q_SLOTS:
         w.setStandardToolBarMenuEnabled(false);
     }
 
+    void metaObjectInterface()
+    {
+        Window w;
+        QVERIFY(w.setProperty("standardToolBarMenuEnabled", true));
+        QVERIFY(w.isStandardToolBarMenuEnabled());
+        QCOMPARE(w.property("standardToolBarMenuEnabled").toBool(), true);
+        const QMetaObject *mo = w.metaObject();
+        const QMetaEnum options = mo->enumerator(mo->indexOfEnumerator("StandardWindowOptions"));
+        QVERIFY(options.isValid());
+        QVERIFY(options.isFlag());
+        QCOMPARE(options.keysToValue("ToolBar|Keys|StatusBar|Save|Create"), int(ZVelmWindow::Default));
+        QVERIFY(mo->indexOfSlot("configureToolbars()") >= 0);
+        QVERIFY(mo->indexOfSlot("slotStateChanged(QString,bool)") >= 0);
+        QVERIFY(mo->indexOfSlot("saveNewToolbarConfig()") >= 0);
+    }
+
     void standardToolBarMenuBeforeTheGuiIsBuilt()
     {
         Window w;

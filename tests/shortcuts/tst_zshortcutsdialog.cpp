@@ -18,11 +18,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <zkeysequencewidget.h>
 
 namespace
 {
@@ -231,6 +233,51 @@ private Q_SLOTS:
         QTest::mouseClick(button(shown, QDialogButtonBox::Ok), Qt::LeftButton);
         QTRY_VERIFY(!guard);
         QCOMPARE(f.client.save->shortcuts(), Cut{ks("Ctrl+S")});
+    }
+
+    void openedByTheFactory_data()
+    {
+        QTest::addColumn<bool>("letters");
+        QTest::newRow("letters allowed") << true;
+        QTest::newRow("letters refused") << false;
+    }
+    void openedByTheFactory()
+    {
+        QFETCH(bool, letters);
+        Fixture f;
+        QSignalSpy saved(&f.factory, &ZVelmFactory::shortcutsSaved);
+        QPointer<ZShortcutsDialog> opened;
+        whenModalOpens<ZShortcutsDialog>([&](ZShortcutsDialog *d) {
+            opened = d;
+            QCOMPARE(d->parentWidget(), &f.window);
+            auto *tree = editorOf(d)->findChild<QTreeWidget *>();
+            // filed under the client's component name
+            QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("dialogclient"));
+            QTreeWidgetItem *row = tree->topLevelItem(0)->child(0);
+            d->show();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                QPoint(tree->header()->sectionViewportPosition(1) + 5, tree->visualItemRect(row).top() + 5));
+            auto *custom = tree->viewport()->findChild<ZKeySequenceWidget *>();
+            QVERIFY(custom);
+            QCOMPARE(custom->isModifierlessAllowed(), letters);
+            editorOf(d)->clearConfiguration();
+            QTest::mouseClick(button(d, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QVERIFY(f.factory.configureShortcuts(letters, true));
+        QCOMPARE(saved.count(), 1);
+        QVERIFY(f.client.save->shortcuts().isEmpty());
+        QTRY_VERIFY(!opened);
+
+        // the modeless variant saves too
+        whenModalOpens<ZShortcutsDialog>([&](ZShortcutsDialog *d) {
+            opened = d;
+            editorOf(d)->allDefault();
+            QTest::mouseClick(button(d, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        f.factory.showConfigureShortcutsDialog();
+        QCOMPARE(saved.count(), 2);
+        QCOMPARE(f.client.save->shortcuts(), Cut{ks("Ctrl+S")});
+        QTRY_VERIFY(!opened);
     }
 
     void restoreDefaultsButton()
