@@ -7,6 +7,7 @@
 #include <zaboutdata.h>
 #include <zcommandbar.h>
 #include <zconfiggroup.h>
+#include <zedittoolbar.h>
 #include <zhelpmenu.h>
 #include <zlocalizedstring.h>
 #include <zmessagebox.h>
@@ -382,8 +383,13 @@ void ZVelmWindow::configureToolbars()
     // Keep the current layout: the editor rebuilds the toolbars, and saveNewToolbarConfig() reads this back.
     ZConfigGroup group(ZSharedConfig::openConfig(), QString());
     saveMainWindowSettings(group);
-    Q_UNUSED(d)
-    // The toolbar editor dialog (remembered in d->toolBarEditor) is opened here.
+    if (!d->toolBarEditor) {
+        auto *dialog = new ZEditToolBar(guiFactory(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &ZEditToolBar::newToolBarConfig, this, &ZVelmWindow::saveNewToolbarConfig);
+        d->toolBarEditor = dialog;
+    }
+    d->toolBarEditor->show();
 }
 
 void ZVelmWindow::saveNewToolbarConfig()

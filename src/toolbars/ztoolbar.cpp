@@ -1,9 +1,19 @@
 #include "ztoolbar.h"
 #include "ztoolbar_p.h"
 
+#include "zedittoolbar.h"
 #include "ziconloader.h"
+#include "zicontheme.h"
 #include "zmainwindow.h"
+#include "zstandardaction.h"
+#include "ztoggleaction.h"
 #include "zvelmdebug_p.h"
+#include "zvelmdocument_p.h"
+
+#include <zactioncollection.h>
+#include <zvelmclient.h>
+#include <zvelmfactory.h>
+#include <zvelmwindow.h>
 
 #include <zauthorized.h>
 #include <zconfiggroup.h>
@@ -11,10 +21,23 @@
 #include <zsharedconfig.h>
 
 #include <QActionEvent>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QDrag>
+#include <QFrame>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include <algorithm>
 
 bool ZToolBarPrivate::s_toolBarsLocked = false;
 bool ZToolBarPrivate::s_toolBarsEditable = false;
@@ -80,6 +103,87 @@ bool toolBarAreaFromString(const QString &text, Qt::ToolBarArea *area)
         *area = Qt::TopToolBarArea;
     }
     return true;
+}
+QList<int> toolBarMenuIconSizes(const QList<int> &offered)
+{
+    QList<int> sizes = offered;
+    std::sort(sizes.begin(), sizes.end());
+    if (sizes.count() < 10) {
+        return sizes;
+    }
+    static const int progression[] = {16, 22, 32, 48, 64, 96, 128, 192, 256};
+    QList<int> result;
+    for (int step : progression) {
+        for (int size : qAsConst(sizes)) {
+            if (size >= step) {
+                result.append(size);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+QString toolBarIconSizeLabel(int size)
+{
+    const char *text = nullptr;
+    if (size < 19) {
+        text = "Small (%1x%2)";
+    } else if (size < 25) {
+        text = "Medium (%1x%2)";
+    } else if (size < 35) {
+        text = "Large (%1x%2)";
+    } else {
+        text = "Huge (%1x%2)";
+    }
+    return zi18nd("zvelm5", text).subs(size).subs(size).toString();
+}
+
+QByteArray encodeActionNames(const QStringList &names)
+{
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    // pinned, so that every toolbar and the editor read what the others write
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream << names;
+    return data;
+}
+
+QStringList decodeActionNames(const QByteArray &data)
+{
+    QDataStream stream(data);
+    stream.setVersion(QDataStream::Qt_5_15);
+    QStringList names;
+    stream >> names;
+    if (stream.status() != QDataStream::Ok) {
+        return QStringList();
+    }
+    return names;
+}
+
+QString toolBarTitle(const QDomElement &element)
+{
+    QDomElement textElement = element.firstChildElement(QStringLiteral("text"));
+    if (textElement.isNull()) {
+        textElement = element.firstChildElement(QStringLiteral("Text"));
+    }
+    if (textElement.isNull()) {
+        return element.attribute(QStringLiteral("name"));
+    }
+    QByteArray domain = textElement.attribute(QStringLiteral("translationDomain")).toUtf8();
+    if (domain.isEmpty()) {
+        domain = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
+        if (domain.isEmpty()) {
+            domain = ZLocalizedString::applicationDomain();
+        }
+    }
+    const QByteArray text = textElement.text().toUtf8();
+    const QByteArray context = textElement.attribute(QStringLiteral("context")).toUtf8();
+    if (text.isEmpty()) {
+        return QString();
+    }
+    return context.isEmpty() ? zi18nd(domain.constData(), text.constData()).toString()
+                             : zi18ndc(domain.constData(), context.constData(), text.constData()).toString();
 }
 } // namespace VeskoPrivate
 
@@ -334,34 +438,9 @@ void ZToolBar::loadState(const QDomElement &element)
         return;
     }
 
-    {
-        QDomElement textElement = element.firstChildElement(QStringLiteral("text"));
-        if (textElement.isNull()) {
-            textElement = element.firstChildElement(QStringLiteral("Text"));
-        }
-        QString title;
-        if (!textElement.isNull()) {
-            QByteArray domain = textElement.attribute(QStringLiteral("translationDomain")).toUtf8();
-            if (domain.isEmpty()) {
-                domain
-                    = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
-                if (domain.isEmpty()) {
-                    domain = ZLocalizedString::applicationDomain();
-                }
-            }
-            const QByteArray text = textElement.text().toUtf8();
-            const QByteArray context = textElement.attribute(QStringLiteral("context")).toUtf8();
-            if (!text.isEmpty()) {
-                title = context.isEmpty()
-                    ? zi18nd(domain.constData(), text.constData()).toString()
-                    : zi18ndc(domain.constData(), context.constData(), text.constData()).toString();
-            }
-        } else {
-            title = element.attribute(QStringLiteral("name"));
-        }
-        if (!title.isEmpty()) {
-            setWindowTitle(title);
-        }
+    const QString title = VeskoPrivate::toolBarTitle(element);
+    if (!title.isEmpty()) {
+        setWindowTitle(title);
     }
 
     LayeredSetting::Level level = LayeredSetting::DocumentLevel;
@@ -476,54 +555,501 @@ void ZToolBar::emitToolbarStyleChanged() { }
 bool ZToolBar::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(ZToolBar);
-    if (event->type() == QEvent::ParentChange) {
+    switch (event->type()) {
+    case QEvent::ParentChange: {
         QWidget *widget = qobject_cast<QWidget *>(watched);
         if (widget && !isAncestorOf(widget)) {
             d->unwatchWidget(widget);
         }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        QWidget *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::MouseButtonPress && (me->buttons() & Qt::RightButton) && widget
+            && !widget->isEnabled() && widget->parentWidget() == this) {
+            // disabled buttons get no context menu of their own, so open the toolbar's
+            QCoreApplication::postEvent(
+                this, new QContextMenuEvent(QContextMenuEvent::Mouse, me->pos(), me->globalPos()));
+            break;
+        }
+        if (!ZToolBarPrivate::s_toolBarsEditable || !widget) {
+            break;
+        }
+        QMouseEvent toolBarEvent(me->type(), mapFromGlobal(me->globalPos()), me->windowPos(), me->screenPos(),
+            me->button(), me->buttons(), me->modifiers());
+        if (event->type() == QEvent::MouseButtonPress) {
+            mousePressEvent(&toolBarEvent);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            mouseReleaseEvent(&toolBarEvent);
+        } else {
+            mouseMoveEvent(&toolBarEvent);
+        }
+        return true;
+    }
+    default:
+        break;
     }
     return QToolBar::eventFilter(watched, event);
 }
 
-// The context menu and dragging of buttons hook into these handlers.
 void ZToolBar::mousePressEvent(QMouseEvent *event)
 {
+    Q_D(ZToolBar);
+    if (ZToolBarPrivate::s_toolBarsEditable && event->button() == Qt::LeftButton) {
+        if (QAction *action = actionAt(event->pos())) {
+            d->dragAction = action;
+            d->dragStartPosition = event->pos();
+            event->accept();
+            return;
+        }
+    }
     QToolBar::mousePressEvent(event);
 }
 
 void ZToolBar::mouseReleaseEvent(QMouseEvent *event)
 {
+    Q_D(ZToolBar);
+    if (ZToolBarPrivate::s_toolBarsEditable && d->dragAction) {
+        d->dragAction = nullptr;
+        event->accept();
+        return;
+    }
     QToolBar::mouseReleaseEvent(event);
 }
 
 void ZToolBar::mouseMoveEvent(QMouseEvent *event)
 {
-    QToolBar::mouseMoveEvent(event);
+    Q_D(ZToolBar);
+    if (!ZToolBarPrivate::s_toolBarsEditable || !d->dragAction) {
+        QToolBar::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->pos() - d->dragStartPosition).manhattanLength() < QApplication::startDragDistance()) {
+        event->accept();
+        return;
+    }
+
+    QPointer<QAction> action = d->dragAction;
+    auto *drag = new QDrag(this);
+    auto *mimeData = new QMimeData;
+    mimeData->setData(QStringLiteral("application/x-vesko-action-list"),
+        VeskoPrivate::encodeActionNames({action->objectName()}));
+    drag->setMimeData(mimeData);
+    QPointer<ZToolBar> guard(this);
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    if (!guard) {
+        return;
+    }
+    QObject *target = drag->target();
+    drag->deleteLater();
+    if (result == Qt::MoveAction && action) {
+        QWidget *targetWidget = qobject_cast<QWidget *>(target);
+        const bool ownToolBar = targetWidget && (targetWidget == this || isAncestorOf(targetWidget));
+        if (!ownToolBar) {
+            removeAction(action);
+        }
+    }
+    d->dragAction = nullptr;
+    event->accept();
 }
 
 void ZToolBar::contextMenuEvent(QContextMenuEvent *event)
 {
-    QToolBar::contextMenuEvent(event);
+    Q_D(ZToolBar);
+    if (!mainWindow() || !d->contextMenuEnabled) {
+        QToolBar::contextMenuEvent(event);
+        return;
+    }
+    QPointer<ZToolBar> guard(this);
+    const QPoint globalPos = event->globalPos();
+    QMenu *menu = d->contextMenu(globalPos);
+    menu->exec(globalPos);
+    // the toolbar may be destroyed while its menu runs
+    if (guard) {
+        d->slotContextAboutToHide();
+    }
 }
 
 void ZToolBar::dragEnterEvent(QDragEnterEvent *event)
 {
+    Q_D(ZToolBar);
+    const QString format = QStringLiteral("application/x-vesko-action-list");
+    if (ZToolBarPrivate::s_toolBarsEditable
+        && (event->proposedAction() == Qt::CopyAction || event->proposedAction() == Qt::MoveAction)
+        && event->mimeData()->hasFormat(format)) {
+        const QStringList names = VeskoPrivate::decodeActionNames(event->mimeData()->data(format));
+        d->actionsBeingDragged.clear();
+        const QList<ZActionCollection *> &collections = ZActionCollection::allCollections();
+        for (const QString &name : names) {
+            for (ZActionCollection *collection : collections) {
+                if (QAction *action = collection->action(name)) {
+                    d->actionsBeingDragged.append(action);
+                    break;
+                }
+            }
+        }
+        if (!d->actionsBeingDragged.isEmpty()) {
+            delete d->dropIndicatorAction;
+            auto *line = new QFrame(this);
+            line->setFrameShape(QFrame::VLine);
+            line->setLineWidth(3);
+            line->setFixedSize(8, qMax(0, height() - 4));
+            d->dropIndicatorAction = insertWidget(actionAt(event->pos()), line);
+            event->acceptProposedAction();
+            return;
+        }
+    }
     QToolBar::dragEnterEvent(event);
 }
 
 void ZToolBar::dragMoveEvent(QDragMoveEvent *event)
 {
+    Q_D(ZToolBar);
+    if (ZToolBarPrivate::s_toolBarsEditable && d->dropIndicatorAction) {
+        const int x = qRound(event->posF().x());
+        const QList<QAction *> actionList = actions();
+        QAction *target = nullptr;
+        for (QAction *action : actionList) {
+            QWidget *widget = widgetForAction(action);
+            if (widget && widget->x() + widget->width() / 2 > x) {
+                target = action;
+                break;
+            }
+        }
+        if (target == d->dropIndicatorAction) {
+            event->accept();
+            return;
+        }
+        const int index = actionList.indexOf(d->dropIndicatorAction);
+        QAction *next = actionList.value(index + 1);
+        if (next != target) {
+            removeAction(d->dropIndicatorAction);
+            insertAction(target, d->dropIndicatorAction);
+            event->accept();
+            return;
+        }
+    }
     QToolBar::dragMoveEvent(event);
 }
 
 void ZToolBar::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    Q_D(ZToolBar);
+    if (ZToolBarPrivate::s_toolBarsEditable) {
+        d->cleanupDrag();
+        event->accept();
+        return;
+    }
     QToolBar::dragLeaveEvent(event);
 }
 
 void ZToolBar::dropEvent(QDropEvent *event)
 {
+    Q_D(ZToolBar);
+    if (ZToolBarPrivate::s_toolBarsEditable && d->dropIndicatorAction) {
+        for (QAction *action : qAsConst(d->actionsBeingDragged)) {
+            if (actions().contains(action)) {
+                removeAction(action);
+            }
+            insertAction(d->dropIndicatorAction, action);
+        }
+        d->cleanupDrag();
+        event->acceptProposedAction();
+        return;
+    }
     QToolBar::dropEvent(event);
+}
+
+void ZToolBarPrivate::cleanupDrag()
+{
+    delete dropIndicatorAction;
+    dropIndicatorAction = nullptr;
+    actionsBeingDragged.clear();
+}
+
+void ZToolBarPrivate::buildContextMenu()
+{
+    Q_Q(ZToolBar);
+    context = new QMenu(q);
+    context->setIcon(QIcon::fromTheme(QStringLiteral("configure-toolbars")));
+    context->setTitle(zi18ndc("zvelm5", "@title:menu", "Toolbar Settings").toString());
+
+    contextButtonTitle = context->addSection(zi18ndc("zvelm5", "@title:menu", "Show Text").toString());
+    contextShowText = context->addAction(QString(), q, [this]() {
+        slotShowTextTriggered();
+    });
+    context->addSection(zi18ndc("zvelm5", "@title:menu", "Toolbar Settings").toString());
+
+    contextOrient = new QMenu(zi18ndc("zvelm5", "Toolbar orientation", "Orientation").toString(), context);
+    auto *orientGroup = new QActionGroup(contextOrient);
+    auto addArea = [&](const char *text, Qt::ToolBarArea area) {
+        QAction *action = contextOrient->addAction(zi18ndc("zvelm5", "toolbar position string", text).toString());
+        action->setCheckable(true);
+        orientGroup->addAction(action);
+        QObject::connect(action, &QAction::triggered, q, [q, area]() {
+            if (ZMainWindow *mw = q->mainWindow()) {
+                mw->addToolBar(area, q);
+            }
+        });
+        return action;
+    };
+    contextTop = addArea("Top", Qt::TopToolBarArea);
+    contextTop->setChecked(true);
+    contextLeft = addArea("Left", Qt::LeftToolBarArea);
+    contextRight = contextOrient->addAction(zi18ndc("zvelm5", "toolbar position string", "Right").toString());
+    contextRight->setCheckable(true);
+    orientGroup->addAction(contextRight);
+    QObject::connect(contextRight, &QAction::triggered, q, &ZToolBar::slotContextRight);
+    contextBottom = addArea("Bottom", Qt::BottomToolBarArea);
+
+    contextMode = new QMenu(zi18nd("zvelm5", "Text Position").toString(), context);
+    auto *modeGroup = new QActionGroup(contextMode);
+    auto addMode = [&](const char *text, Qt::ToolButtonStyle style) {
+        QAction *action = contextMode->addAction(zi18ndc("zvelm5", "@item:inmenu", text).toString());
+        action->setCheckable(true);
+        modeGroup->addAction(action);
+        QObject::connect(action, &QAction::triggered, q, [this, style]() {
+            setTextPosition(style);
+        });
+        return action;
+    };
+    contextIcons = addMode("Icons Only", Qt::ToolButtonIconOnly);
+    contextText = addMode("Text Only", Qt::ToolButtonTextOnly);
+    contextTextRight = contextMode->addAction(zi18ndc("zvelm5", "@item:inmenu", "Text Alongside Icons").toString());
+    contextTextRight->setCheckable(true);
+    modeGroup->addAction(contextTextRight);
+    QObject::connect(contextTextRight, &QAction::triggered, q, &ZToolBar::slotContextTextRight);
+    contextTextUnder = addMode("Text Under Icons", Qt::ToolButtonTextUnderIcon);
+
+    contextSize = new QMenu(zi18nd("zvelm5", "Icon Size").toString(), context);
+    auto *sizeGroup = new QActionGroup(contextSize);
+    auto addSize = [&](const QString &text, int size) {
+        QAction *action = contextSize->addAction(text);
+        action->setCheckable(true);
+        sizeGroup->addAction(action);
+        contextIconSizes.append(qMakePair(action, size));
+        QObject::connect(action, &QAction::triggered, q, [q, size]() {
+            q->setIconDimensions(size);
+        });
+    };
+    const int documentSize = iconSizeSettings.value(LayeredSetting::DocumentLevel);
+    addSize(zi18ndc("zvelm5", "@item:inmenu Icon size", "Default").toString(),
+        documentSize != LayeredSetting::unset ? documentSize : iconSizeSettings.value(LayeredSetting::DefaultLevel));
+    QList<int> offered;
+    if (ZIconTheme *theme = ZIconLoader::global()->theme()) {
+        offered = theme->querySizes(isMainToolBar ? ZIconLoader::MainToolbar : ZIconLoader::Toolbar);
+    }
+    const QList<int> sizes = VeskoPrivate::toolBarMenuIconSizes(offered);
+    for (int size : sizes) {
+        addSize(VeskoPrivate::toolBarIconSizeLabel(size), size);
+    }
+
+    if (!ZToolBarPrivate::s_toolBarsLocked && !q->isMovable()) {
+        unlockedMovable = false;
+    }
+
+    contextLockAction = new ZToggleAction(QIcon::fromTheme(QStringLiteral("system-lock-screen")),
+        zi18nd("zvelm5", "Lock Toolbar Positions").toString(), q);
+    contextLockAction->setChecked(ZToolBarPrivate::s_toolBarsLocked);
+    QObject::connect(contextLockAction, &QAction::toggled, q, [](bool checked) {
+        ZToolBar::setToolBarsLocked(checked);
+    });
+
+    context->addMenu(contextMode);
+    context->addMenu(contextSize);
+    context->addMenu(contextOrient);
+    context->addSeparator();
+
+    QObject::connect(context, &QMenu::aboutToShow, q, [this]() {
+        slotContextAboutToShow();
+    });
+}
+
+QMenu *ZToolBarPrivate::contextMenu(const QPoint &globalPos)
+{
+    Q_Q(ZToolBar);
+    if (!context) {
+        buildContextMenu();
+    }
+
+    contextButtonAction = q->actionAt(q->mapFromGlobal(globalPos));
+    if (contextButtonAction) {
+        contextShowText->setText(contextButtonAction->text());
+        contextShowText->setIcon(contextButtonAction->icon());
+        contextShowText->setCheckable(true);
+    }
+    contextOrient->menuAction()->setVisible(!ZToolBarPrivate::s_toolBarsLocked);
+
+    if (contextButtonAction) {
+        auto *button = qobject_cast<QToolButton *>(q->widgetForAction(contextButtonAction));
+        QMenu *buttonMenu = contextButtonAction->menu();
+        if (button && buttonMenu
+            && (button->popupMode() == QToolButton::DelayedPopup
+                || button->popupMode() == QToolButton::MenuButtonPopup)) {
+            // the button's menu may fill itself only when it is shown
+            Q_EMIT buttonMenu->aboutToShow();
+            const QList<QAction *> buttonActions = buttonMenu->actions();
+            if (!buttonActions.isEmpty()) {
+                auto *menu = new QMenu(q);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->addActions(buttonActions);
+                menu->addSeparator();
+                menu->addMenu(context);
+                return menu;
+            }
+        }
+    }
+    return context;
+}
+
+QAction *ZToolBarPrivate::findConfigureToolbarsAction() const
+{
+    Q_Q(const ZToolBar);
+    const QString name = QString::fromLatin1(ZStandardAction::name(ZStandardAction::ConfigureToolbars));
+    for (ZVelmClient *client : velmClients) {
+        if (QAction *action = client->actionCollection()->action(name)) {
+            return action;
+        }
+    }
+    if (auto *window = qobject_cast<ZVelmWindow *>(q->mainWindow())) {
+        return window->actionCollection()->action(name);
+    }
+    return nullptr;
+}
+
+void ZToolBarPrivate::slotContextAboutToShow()
+{
+    Q_Q(ZToolBar);
+    if (QAction *configure = findConfigureToolbarsAction()) {
+        context->addAction(configure);
+    }
+    context->addAction(contextLockAction);
+
+    if (auto *window = qobject_cast<ZVelmWindow *>(q->mainWindow())) {
+        window->setupToolbarMenuActions();
+        QAction *toolBarMenu = window->toolBarMenuAction();
+        if (toolBarMenu && !ZToolBarPrivate::s_toolBarsLocked && !toolBarMenu->associatedWidgets().isEmpty()) {
+            context->addAction(toolBarMenu);
+        }
+    }
+
+    ZEditToolBar::setGlobalDefaultToolBar(q->objectName().toLatin1().constData());
+
+    switch (q->toolButtonStyle()) {
+    case Qt::ToolButtonTextOnly:
+        contextText->setChecked(true);
+        break;
+    case Qt::ToolButtonTextBesideIcon:
+        contextTextRight->setChecked(true);
+        break;
+    case Qt::ToolButtonTextUnderIcon:
+        contextTextUnder->setChecked(true);
+        break;
+    default:
+        contextIcons->setChecked(true);
+        break;
+    }
+
+    const int currentSize = q->iconSize().width();
+    for (const auto &entry : qAsConst(contextIconSizes)) {
+        if (entry.second == currentSize) {
+            entry.first->setChecked(true);
+            break;
+        }
+    }
+
+    switch (q->mainWindow() ? q->mainWindow()->toolBarArea(q) : Qt::TopToolBarArea) {
+    case Qt::LeftToolBarArea:
+        contextLeft->setChecked(true);
+        break;
+    case Qt::RightToolBarArea:
+        contextRight->setChecked(true);
+        break;
+    case Qt::BottomToolBarArea:
+        contextBottom->setChecked(true);
+        break;
+    default:
+        contextTop->setChecked(true);
+        break;
+    }
+
+    const bool showText = contextButtonAction && !contextButtonAction->text().isEmpty()
+        && contextTextRight->isChecked();
+    contextButtonTitle->setVisible(showText);
+    contextShowText->setVisible(showText);
+    if (showText) {
+        contextShowText->setChecked(contextButtonAction->priority() >= QAction::NormalPriority);
+    }
+}
+
+void ZToolBarPrivate::slotContextAboutToHide()
+{
+    Q_Q(ZToolBar);
+    if (!context) {
+        return;
+    }
+    if (auto *window = qobject_cast<ZVelmWindow *>(q->mainWindow())) {
+        QAction *toolBarMenu = window->toolBarMenuAction();
+        if (toolBarMenu && toolBarMenu->associatedWidgets().count() > 1) {
+            context->removeAction(toolBarMenu);
+        }
+    }
+    if (QAction *configure = findConfigureToolbarsAction()) {
+        context->removeAction(configure);
+    }
+    context->removeAction(contextLockAction);
+}
+
+void ZToolBarPrivate::setTextPosition(Qt::ToolButtonStyle style)
+{
+    Q_Q(ZToolBar);
+    q->setToolButtonStyle(style);
+    toolButtonStyleSettings.setValue(LayeredSetting::UserLevel, style);
+}
+
+void ZToolBarPrivate::slotShowTextTriggered()
+{
+    QAction *action = contextButtonAction;
+    if (!action) {
+        return;
+    }
+    const int priority = contextShowText->isChecked() ? QAction::NormalPriority : QAction::LowPriority;
+    action->setPriority(QAction::Priority(priority));
+
+    const QString actionName = action->objectName();
+    QString componentName;
+    QString fileName;
+    for (ZVelmClient *client : qAsConst(velmClients)) {
+        if (client->actionCollection()->action(actionName)) {
+            componentName = client->componentName();
+            fileName = client->xmlFile();
+            break;
+        }
+    }
+    if (fileName.isEmpty()) {
+        componentName = QCoreApplication::applicationName();
+        fileName = componentName + QLatin1String("ui.rc");
+    }
+
+    const QString text = ZVelmFactory::readConfigFile(fileName, componentName);
+    QDomDocument document;
+    if (!text.isEmpty() && !VeskoPrivate::parseDocument(document, text)) {
+        qCWarning(ZVELM_LOG).noquote() << "Cannot parse" << fileName << "to store the text setting of" << actionName;
+        return;
+    }
+    if (document.documentElement().isNull()) {
+        // no document yet: start the user's own one
+        QDomElement root = document.createElement(QStringLiteral("gui"));
+        root.setAttribute(QStringLiteral("name"), componentName);
+        document.appendChild(root);
+    }
+    QDomElement properties = ZVelmFactory::actionPropertiesElement(document);
+    QDomElement element = ZVelmFactory::findActionByName(properties, actionName, true);
+    element.setAttribute(QStringLiteral("priority"), priority);
+    ZVelmFactory::saveConfigFile(document, fileName, componentName);
 }
 
 void ZToolBar::actionEvent(QActionEvent *event)

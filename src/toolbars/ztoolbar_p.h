@@ -4,8 +4,13 @@
 
 #include "ztoolbar.h"
 
+#include <QPair>
+#include <QPoint>
+#include <QPointer>
 #include <QSet>
 
+class QMenu;
+class ZToggleAction;
 class ZVelmClient;
 
 namespace VeskoPrivate
@@ -53,6 +58,20 @@ QString toolButtonStyleToString(int style);
 QString toolBarAreaToString(Qt::ToolBarArea area);
 /// The area for @p text; false for "none", which leaves the toolbar where it is.
 bool toolBarAreaFromString(const QString &text, Qt::ToolBarArea *area);
+
+/// The offered icon sizes of a toolbar context menu: every size of @p sizes (sorted
+/// ascending) when there are fewer than ten, else the smallest size not below each
+/// step of a fixed progression.
+ZVELM_EXPORT QList<int> toolBarMenuIconSizes(const QList<int> &sizes);
+/// The menu label of the icon size @p size ("Small (16x16)", ...).
+ZVELM_EXPORT QString toolBarIconSizeLabel(int size);
+/// A drag payload of toolbar buttons: the object names of their actions.
+ZVELM_EXPORT QByteArray encodeActionNames(const QStringList &names);
+/// The names of a payload of encodeActionNames(); empty when it is malformed.
+ZVELM_EXPORT QStringList decodeActionNames(const QByteArray &data);
+
+/// The title of a ToolBar element: its translated text child, else its name; empty for an empty text child.
+ZVELM_EXPORT QString toolBarTitle(const QDomElement &element);
 } // namespace VeskoPrivate
 
 class ZToolBarPrivate
@@ -70,6 +89,17 @@ public:
     void watchWidget(QWidget *widget);
     void unwatchWidget(QWidget *widget);
 
+    // the context menu
+    QMenu *contextMenu(const QPoint &globalPos);
+    void buildContextMenu();
+    void slotContextAboutToShow();
+    void slotContextAboutToHide();
+    void slotShowTextTriggered();
+    QAction *findConfigureToolbarsAction() const;
+    void setTextPosition(Qt::ToolButtonStyle style);
+    // the drop indicator and dragged actions
+    void cleanupDrag();
+
     ZToolBar *const q_ptr;
 
     bool isMainToolBar = false;
@@ -80,6 +110,29 @@ public:
     QSet<ZVelmClient *> velmClients;
     VeskoPrivate::LayeredSetting iconSizeSettings;
     VeskoPrivate::LayeredSetting toolButtonStyleSettings;
+
+    QMenu *context = nullptr;
+    QMenu *contextOrient = nullptr;
+    QMenu *contextMode = nullptr;
+    QMenu *contextSize = nullptr;
+    QAction *contextButtonTitle = nullptr;
+    QAction *contextShowText = nullptr;
+    QPointer<QAction> contextButtonAction;
+    QAction *contextTop = nullptr;
+    QAction *contextLeft = nullptr;
+    QAction *contextRight = nullptr;
+    QAction *contextBottom = nullptr;
+    QAction *contextIcons = nullptr;
+    QAction *contextTextRight = nullptr;
+    QAction *contextText = nullptr;
+    QAction *contextTextUnder = nullptr;
+    ZToggleAction *contextLockAction = nullptr;
+    QList<QPair<QAction *, int>> contextIconSizes;
+
+    QList<QAction *> actionsBeingDragged;
+    QAction *dropIndicatorAction = nullptr;
+    QPointer<QAction> dragAction;
+    QPoint dragStartPosition;
 
     static bool s_toolBarsLocked;
     static bool s_toolBarsEditable;

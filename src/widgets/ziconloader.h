@@ -30,6 +30,22 @@ public:
     /// Where icons are shown.
     enum Group { NoGroup = -1, Desktop = 0, FirstGroup = 0, Toolbar, MainToolbar, Small, Panel, Dialog, LastGroup };
     Q_ENUM(Group)
+    /// What an icon stands for; icon themes file their icons by it.
+    enum Context {
+        Any,
+        Action,
+        Application,
+        Device,
+        MimeType,
+        Place,
+        StatusIcon,
+        Category,
+        Emote,
+        International,
+        Emblem,
+        Animation,
+    };
+    Q_ENUM(Context)
 
     explicit ZIconLoader(QObject *parent = nullptr);
     ~ZIconLoader() override;

@@ -1,6 +1,8 @@
 // The interaction aids in a real GUI window built from a document, used as a user would.
 #include "zvelmtest.h"
 
+#include "popupwaiter.h"
+
 #include "zmessagebox_p.h"
 
 #include <zactioncollection.h>
@@ -16,7 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <functional>
+using AidsTest::whenContextMenuShows;
+using AidsTest::whenDialogShows;
 
 namespace
 {
@@ -65,53 +68,9 @@ private:
     }
 };
 
-// Polls until @p poll succeeds (or gives up); stops when destroyed.
-class Waiter
-{
-public:
-    explicit Waiter(std::function<bool()> poll)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, poll] {
-            if (poll() || ++m_tries > 300) {
-                m_timer.stop();
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-    int m_tries = 0;
-};
-
-std::unique_ptr<Waiter> whenContextMenuShows(QMenu *under, std::function<void(QMenu *)> f)
-{
-    return std::make_unique<Waiter>([under, f] {
-        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (popup && popup != under) {
-            f(popup);
-            return true;
-        }
-        return false;
-    });
-}
-
-std::unique_ptr<Waiter> whenDialogShows(std::function<void(QDialog *)> f)
-{
-    return std::make_unique<Waiter>([f] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            f(dialog);
-            return true;
-        }
-        return false;
-    });
-}
-
 void rightClick(QMenu *menu, QAction *entry)
 {
-    const QPoint pos = menu->actionGeometry(entry).center();
-    QTest::mousePress(menu->windowHandle(), Qt::RightButton, {}, pos);
-    QTest::mouseRelease(menu->windowHandle(), Qt::RightButton, {}, pos);
+    AidsTest::rightClick(menu, menu->actionGeometry(entry).center());
 }
 
 QMenu *openFileMenu(AppWindow &window)

@@ -2,6 +2,8 @@
 // with the changes kept in the client's per-user document.
 #include "zvelmtest.h"
 
+#include "popupwaiter.h"
+
 #include "zmenumenuhandler_p.h"
 #include "zmessagebox_p.h"
 
@@ -20,7 +22,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <functional>
+using AidsTest::rightClick;
+using AidsTest::whenContextMenuShows;
+using AidsTest::whenDialogShows;
 
 namespace
 {
@@ -67,58 +71,6 @@ public:
 private:
     ZVelmFactory *m_factory;
 };
-
-// Polls for a window, hands it to the callback once; stops when destroyed, so a wait
-// that expected nothing cannot catch a later test's window.
-class Waiter
-{
-public:
-    explicit Waiter(std::function<bool()> poll)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, poll] {
-            if (poll() || ++m_tries > 300) {
-                m_timer.stop();
-            }
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-    int m_tries = 0;
-};
-
-// Hands the first popup other than @p under to @p f.
-std::unique_ptr<Waiter> whenContextMenuShows(QMenu *under, std::function<void(QMenu *)> f)
-{
-    return std::make_unique<Waiter>([under, f] {
-        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (popup && popup != under) {
-            f(popup);
-            return true;
-        }
-        return false;
-    });
-}
-
-// Hands the first modal dialog to @p f.
-std::unique_ptr<Waiter> whenDialogShows(std::function<void(QDialog *)> f)
-{
-    return std::make_unique<Waiter>([f] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            f(dialog);
-            return true;
-        }
-        return false;
-    });
-}
-
-// A right-click as the window system delivers it, so the toolkit makes the context-menu event.
-void rightClick(QMenu *menu, const QPoint &pos)
-{
-    QTest::mousePress(menu->windowHandle(), Qt::RightButton, {}, pos);
-    QTest::mouseRelease(menu->windowHandle(), Qt::RightButton, {}, pos);
-}
 
 QStringList texts(const QMenu *menu)
 {
