@@ -3,6 +3,7 @@
 //   textpad [files...]                 opens the files in tabs
 //   textpad --screenshot out.png [..]  opens two documents, saves a picture of the window, quits
 //   textpad --dump-gui [files...]      prints the menus and toolbars as text, quits
+#include "testhooks.h"
 #include "textpadwindow.h"
 
 #include <zaboutdata.h>
@@ -121,6 +122,9 @@ int main(int argc, char **argv)
         return status ? status : loop;
     }
 
+    if (qEnvironmentVariableIsSet("TEXTPAD_TRACE")) {
+        installTestHooks(window, qEnvironmentVariable("TEXTPAD_TRACE"));
+    }
     window->show();
     return app.exec();
 }

@@ -139,6 +139,20 @@ QString toolBarIconSizeLabel(int size)
     return zi18nd("zvelm5", text).subs(size).subs(size).toString();
 }
 
+namespace
+{
+ToolBarDragHook &dragHook()
+{
+    static ToolBarDragHook hook;
+    return hook;
+}
+} // namespace
+
+void setToolBarDragHook(const ToolBarDragHook &hook)
+{
+    dragHook() = hook;
+}
+
 QByteArray encodeActionNames(const QStringList &names)
 {
     QByteArray data;
@@ -635,15 +649,21 @@ void ZToolBar::mouseMoveEvent(QMouseEvent *event)
     QPointer<QAction> action = d->dragAction;
     auto *drag = new QDrag(this);
     auto *mimeData = new QMimeData;
-    mimeData->setData(QStringLiteral("application/x-vesko-action-list"),
-        VeskoPrivate::encodeActionNames({action->objectName()}));
+    mimeData->setData(
+        QStringLiteral("application/x-vesko-action-list"), VeskoPrivate::encodeActionNames({action->objectName()}));
     drag->setMimeData(mimeData);
     QPointer<ZToolBar> guard(this);
-    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    QObject *target = nullptr;
+    Qt::DropAction result = Qt::IgnoreAction;
+    if (VeskoPrivate::dragHook()) {
+        result = VeskoPrivate::dragHook()(drag, Qt::MoveAction, &target);
+    } else {
+        result = drag->exec(Qt::MoveAction);
+        target = guard ? drag->target() : nullptr;
+    }
     if (!guard) {
         return;
     }
-    QObject *target = drag->target();
     drag->deleteLater();
     if (result == Qt::MoveAction && action) {
         QWidget *targetWidget = qobject_cast<QWidget *>(target);
@@ -778,9 +798,7 @@ void ZToolBarPrivate::buildContextMenu()
     context->setTitle(zi18ndc("zvelm5", "@title:menu", "Toolbar Settings").toString());
 
     contextButtonTitle = context->addSection(zi18ndc("zvelm5", "@title:menu", "Show Text").toString());
-    contextShowText = context->addAction(QString(), q, [this]() {
-        slotShowTextTriggered();
-    });
+    contextShowText = context->addAction(QString(), q, [this]() { slotShowTextTriggered(); });
     context->addSection(zi18ndc("zvelm5", "@title:menu", "Toolbar Settings").toString());
 
     contextOrient = new QMenu(zi18ndc("zvelm5", "Toolbar orientation", "Orientation").toString(), context);
@@ -811,9 +829,7 @@ void ZToolBarPrivate::buildContextMenu()
         QAction *action = contextMode->addAction(zi18ndc("zvelm5", "@item:inmenu", text).toString());
         action->setCheckable(true);
         modeGroup->addAction(action);
-        QObject::connect(action, &QAction::triggered, q, [this, style]() {
-            setTextPosition(style);
-        });
+        QObject::connect(action, &QAction::triggered, q, [this, style]() { setTextPosition(style); });
         return action;
     };
     contextIcons = addMode("Icons Only", Qt::ToolButtonIconOnly);
@@ -831,9 +847,7 @@ void ZToolBarPrivate::buildContextMenu()
         action->setCheckable(true);
         sizeGroup->addAction(action);
         contextIconSizes.append(qMakePair(action, size));
-        QObject::connect(action, &QAction::triggered, q, [q, size]() {
-            q->setIconDimensions(size);
-        });
+        QObject::connect(action, &QAction::triggered, q, [q, size]() { q->setIconDimensions(size); });
     };
     const int documentSize = iconSizeSettings.value(LayeredSetting::DocumentLevel);
     addSize(zi18ndc("zvelm5", "@item:inmenu Icon size", "Default").toString(),
@@ -854,18 +868,15 @@ void ZToolBarPrivate::buildContextMenu()
     contextLockAction = new ZToggleAction(QIcon::fromTheme(QStringLiteral("system-lock-screen")),
         zi18nd("zvelm5", "Lock Toolbar Positions").toString(), q);
     contextLockAction->setChecked(ZToolBarPrivate::s_toolBarsLocked);
-    QObject::connect(contextLockAction, &QAction::toggled, q, [](bool checked) {
-        ZToolBar::setToolBarsLocked(checked);
-    });
+    QObject::connect(
+        contextLockAction, &QAction::toggled, q, [](bool checked) { ZToolBar::setToolBarsLocked(checked); });
 
     context->addMenu(contextMode);
     context->addMenu(contextSize);
     context->addMenu(contextOrient);
     context->addSeparator();
 
-    QObject::connect(context, &QMenu::aboutToShow, q, [this]() {
-        slotContextAboutToShow();
-    });
+    QObject::connect(context, &QMenu::aboutToShow, q, [this]() { slotContextAboutToShow(); });
 }
 
 QMenu *ZToolBarPrivate::contextMenu(const QPoint &globalPos)
@@ -976,8 +987,8 @@ void ZToolBarPrivate::slotContextAboutToShow()
         break;
     }
 
-    const bool showText = contextButtonAction && !contextButtonAction->text().isEmpty()
-        && contextTextRight->isChecked();
+    const bool showText
+        = contextButtonAction && !contextButtonAction->text().isEmpty() && contextTextRight->isChecked();
     contextButtonTitle->setVisible(showText);
     contextShowText->setVisible(showText);
     if (showText) {

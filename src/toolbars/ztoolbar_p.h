@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
+
+class QDrag;
 class QMenu;
 class ZToggleAction;
 class ZVelmClient;
@@ -69,6 +72,14 @@ ZVELM_EXPORT QString toolBarIconSizeLabel(int size);
 ZVELM_EXPORT QByteArray encodeActionNames(const QStringList &names);
 /// The names of a payload of encodeActionNames(); empty when it is malformed.
 ZVELM_EXPORT QStringList decodeActionNames(const QByteArray &data);
+
+/**
+ * Runs a toolbar's button drag offering @p actions instead of the platform
+ * (which offscreen test runs lack): returns the drop action and sets @p target
+ * to the widget that took the drop. An empty function restores the platform's drag.
+ */
+using ToolBarDragHook = std::function<Qt::DropAction(QDrag *drag, Qt::DropActions actions, QObject **target)>;
+ZVELM_EXPORT void setToolBarDragHook(const ToolBarDragHook &hook);
 
 /// The title of a ToolBar element: its translated text child, else its name; empty for an empty text child.
 ZVELM_EXPORT QString toolBarTitle(const QDomElement &element);

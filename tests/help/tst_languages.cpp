@@ -204,6 +204,8 @@ void TestLanguages::languageList_data()
     QTest::newRow("override empty parts dropped")
         << QStringList{"de"} << "C" << QByteArray("de::") << QStringList{"de"};
     QTest::newRow("override without catalogs") << QStringList{"de"} << "C" << QByteArray("ja:ko") << QStringList{};
+    QTest::newRow("override without catalogs, German locale")
+        << QStringList{"de"} << "de_DE" << QByteArray("ja") << QStringList{};
     QTest::newRow("country and language, both catalogs")
         << QStringList{"pt_BR", "pt"} << "C" << QByteArray("pt_BR:pt") << QStringList{"pt_BR", "pt"};
     // pt_BR becomes pt, and the pt after it stays: no duplicates are dropped
@@ -236,6 +238,9 @@ void TestLanguages::languageList()
     if (expected.isEmpty()) {
         // nothing usable left: one row with the current locale
         QCOMPARE(buttons.size(), 1);
+        if (locale == QLatin1String("de_DE")) {
+            QCOMPARE(buttons.first()->current(), QStringLiteral("de")); // de_DE has the catalog of de
+        }
     } else {
         QCOMPARE(buttons.size(), expected.size());
         QCOMPARE(dialog.chosenLanguages(), expected);

@@ -442,6 +442,43 @@ private Q_SLOTS:
         QCOMPARE(config.group("Child").readEntry("Big", QString()), QString(100, QLatin1Char('y')));
     }
 
+    // failures that even the superuser meets: reported, nothing half-written left behind
+    void syncFailures_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("parent is a file")
+            << QStringLiteral("blocked/inner/rc") << QStringLiteral("blocked/inner") << false;
+        QTest::newRow("target is a directory") << QStringLiteral("dirrc") << QStringLiteral("dirrc/keep") << true;
+    }
+    void syncFailures()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, blocker);
+        QFETCH(bool, unreadable);
+        const QString root = ZVelmTest::sandboxRoot() + QStringLiteral("/failures/");
+        QVERIFY(ZVelmTest::writeFile(root + blocker, "keep"));
+        const QRegularExpression cannotRead(QStringLiteral("Cannot read the configuration file"));
+        if (unreadable) {
+            QTest::ignoreMessage(QtWarningMsg, cannotRead);
+        }
+        ZConfig config(root + relative, ZConfig::SimpleConfig);
+        config.group("G").writeEntry("Key", 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot save the configuration file")));
+        QVERIFY(!config.sync());
+        QVERIFY(config.isDirty());
+        QCOMPARE(config.group("G").readEntry("Key", 0), 1);
+        QCOMPARE(ZVelmTest::readFile(root + blocker), QByteArray("keep"));
+        QCOMPARE(QDir(QFileInfo(root + relative).absolutePath()).entryList({QStringLiteral("*.zvtmp-*")}, QDir::Files),
+            QStringList());
+        if (unreadable) {
+            QTest::ignoreMessage(QtWarningMsg, cannotRead);
+        }
+        config.markAsClean();
+        QVERIFY(!config.isDirty());
+    }
+
     void unwritableDirectory()
     {
         if (::geteuid() == 0) {

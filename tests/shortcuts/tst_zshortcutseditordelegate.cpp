@@ -153,6 +153,32 @@ private Q_SLOTS:
         QVERIFY(!f.rowEditor());
     }
 
+    void rowEditorFrameJoinsTheRow_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void rowEditorFrameJoinsTheRow()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        Fixture f;
+        f.click(f.copy, 1);
+        QTRY_VERIFY(f.rowEditor());
+        QWidget *editor = f.rowEditor();
+        editor->setLayoutDirection(direction);
+        const QImage image = editor->grab().toImage();
+        const QColor highlight = QApplication::palette().highlight().color();
+        const int w = image.width();
+        const int h = image.height();
+        // along the top edge, and down the leading edge only
+        QCOMPARE(image.pixelColor(w / 2, 1), highlight);
+        const int leading = direction == Qt::LeftToRight ? 1 : w - 2;
+        const int trailing = direction == Qt::LeftToRight ? w - 2 : 1;
+        QCOMPARE(image.pixelColor(leading, h / 2), highlight);
+        QVERIFY(image.pixelColor(trailing, h / 2) != highlight);
+    }
+
     void emptyAlternateWithEmptyDefaultShowsDefault()
     {
         Fixture f;
