@@ -75,6 +75,8 @@ public:
     /// @overload
     QString readEntry(const QString &key, const char *aDefault = nullptr) const;
     /// @overload
+    QString readEntry(const QString &key, QLatin1String aDefault) const { return readEntry(key, QString(aDefault)); }
+    /// @overload
     QByteArray readEntry(const QString &key, const QByteArray &aDefault) const;
     /// @overload
     QStringList readEntry(const QString &key, const QStringList &aDefault) const;
@@ -93,6 +95,11 @@ public:
         return readEntry(QString::fromUtf8(key), aDefault);
     }
     /// @overload
+    QString readEntry(const char *key, QLatin1String aDefault) const
+    {
+        return readEntry(QString::fromUtf8(key), QString(aDefault));
+    }
+    /// @overload
     template<typename T> T readEntry(const char *key, const T &aDefault) const
     {
         return readEntry(QString::fromUtf8(key), aDefault);
@@ -102,6 +109,11 @@ public:
     void writeEntry(const QString &key, const QString &value, WriteConfigFlags flags = Normal);
     /// @overload
     void writeEntry(const QString &key, const char *value, WriteConfigFlags flags = Normal);
+    /// @overload
+    void writeEntry(const QString &key, QLatin1String value, WriteConfigFlags flags = Normal)
+    {
+        writeEntry(key, QString(value), flags);
+    }
     /// @overload
     void writeEntry(const QString &key, const QByteArray &value, WriteConfigFlags flags = Normal);
     /// @overload
