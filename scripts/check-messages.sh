@@ -19,6 +19,8 @@ if [ "${1:-}" = "--translations" ]; then
     msgcat --use-first -o "$TMP/de.po" "$ROOT"/po/de/*.po
     msgmerge -q --no-fuzzy-matching -o "$TMP/merged.po" "$TMP/de.po" "$ROOT/po/zvelm5.pot"
     msgattrib --untranslated --no-obsolete "$TMP/merged.po" > "$TMP/untranslated.po"
+    # msgfmt leaves fuzzy entries out of the catalog: they are as good as untranslated
+    msgattrib --only-fuzzy --no-obsolete "$TMP/merged.po" >> "$TMP/untranslated.po"
     keys "$TMP/untranslated.po" > "$TMP/untranslated.keys"
     if [ -s "$TMP/untranslated.keys" ]; then
         echo "$(wc -l < "$TMP/untranslated.keys") messages have no German translation:"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints a gettext template of the <text> and <title> texts of GUI description documents."""
+"""Prints a gettext template of the <text> (or <Text>) and <title> texts of GUI description documents."""
 import sys
 import xml.etree.ElementTree as ET
 
@@ -16,7 +16,7 @@ for path in sys.argv[1:]:
         continue
     for el in root.iter():
         tag = el.tag.split('}')[-1]
-        if tag in ('text', 'title') and el.text and el.text.strip():
+        if tag in ('text', 'Text', 'title') and el.text and el.text.strip():
             entries[(el.get('context') or '', el.text)] = True
 
 print('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')

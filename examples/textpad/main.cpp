@@ -3,6 +3,7 @@
 //   textpad [files...]                 opens the files in tabs
 //   textpad --screenshot out.png [..]  opens two documents, saves a picture of the window, quits
 //   textpad --dump-gui [files...]      prints the menus and toolbars as text, quits
+#include "screenshots.h"
 #include "testhooks.h"
 #include "textpadwindow.h"
 
@@ -13,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -50,6 +52,15 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("TextPad"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     ZLocalizedString::setApplicationDomain("textpad");
+    // outside a desktop session there is no icon theme; use an installed one when there is
+    if (!QIcon::hasThemeIcon(QStringLiteral("document-new"))) {
+        for (const char *theme : {"Tango", "Adwaita", "breeze"}) {
+            QIcon::setThemeName(QString::fromLatin1(theme));
+            if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) {
+                break;
+            }
+        }
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A small multi-document text editor."));
@@ -62,7 +73,10 @@ int main(int argc, char **argv)
     const QCommandLineOption tabOption(QStringLiteral("tab"),
         QStringLiteral("Make tab <index> (from 0) current before --dump-gui or --screenshot."),
         QStringLiteral("index"));
+    const QCommandLineOption screenshotsOption(QStringLiteral("screenshots"),
+        QStringLiteral("Save pictures of the window and its main dialogs into <dir> and quit."), QStringLiteral("dir"));
     parser.addOption(screenshotOption);
+    parser.addOption(screenshotsOption);
     parser.addOption(dumpOption);
     parser.addOption(tabOption);
     parser.addPositionalArgument(
@@ -71,7 +85,7 @@ int main(int argc, char **argv)
 
     QStringList files = parser.positionalArguments();
     std::unique_ptr<QTemporaryDir> samples;
-    if (files.isEmpty() && parser.isSet(screenshotOption)) {
+    if (files.isEmpty() && (parser.isSet(screenshotOption) || parser.isSet(screenshotsOption))) {
         samples = std::make_unique<QTemporaryDir>();
         files = writeSamples(samples->path());
     }
@@ -103,6 +117,13 @@ int main(int argc, char **argv)
         std::fputs(window->dumpGui().toUtf8().constData(), stdout);
         delete window;
         return status;
+    }
+
+    if (parser.isSet(screenshotsOption)) {
+        window->resize(960, 640);
+        window->show();
+        saveScreenshots(window, parser.value(screenshotsOption), [&app] { app.quit(); });
+        return app.exec();
     }
 
     if (parser.isSet(screenshotOption)) {
