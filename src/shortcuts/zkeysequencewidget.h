@@ -39,7 +39,6 @@ public:
 
     /// The kinds of shortcuts a recorded sequence is checked against.
     enum ShortcutType {
-        /// no check
         None = 0x00, ///< no check
         LocalShortcuts = 0x01, ///< shortcuts of the actions given to the widget
         StandardShortcuts = 0x02, ///< the desktop's standard shortcuts
