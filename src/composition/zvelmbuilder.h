@@ -38,6 +38,7 @@ public:
 
     /// The client on whose behalf containers are being created, or null.
     ZVelmClient *builderClient() const;
+    /// Sets the client on whose behalf containers are created.
     void setBuilderClient(ZVelmClient *client);
 
     /// Element names (lower case) this builder creates containers for:
