@@ -62,6 +62,7 @@ public:
 
     QString readEntry(const QString &key, const QString &aDefault) const;
     QString readEntry(const QString &key, const char *aDefault = nullptr) const;
+    QString readEntry(const QString &key, QLatin1String aDefault) const { return readEntry(key, QString(aDefault)); }
     QByteArray readEntry(const QString &key, const QByteArray &aDefault) const;
     QStringList readEntry(const QString &key, const QStringList &aDefault) const;
     QVariant readEntry(const QString &key, const QVariant &aDefault) const;
@@ -73,6 +74,10 @@ public:
     {
         return readEntry(QString::fromUtf8(key), aDefault);
     }
+    QString readEntry(const char *key, QLatin1String aDefault) const
+    {
+        return readEntry(QString::fromUtf8(key), QString(aDefault));
+    }
     template<typename T> T readEntry(const char *key, const T &aDefault) const
     {
         return readEntry(QString::fromUtf8(key), aDefault);
@@ -80,6 +85,10 @@ public:
 
     void writeEntry(const QString &key, const QString &value, WriteConfigFlags flags = Normal);
     void writeEntry(const QString &key, const char *value, WriteConfigFlags flags = Normal);
+    void writeEntry(const QString &key, QLatin1String value, WriteConfigFlags flags = Normal)
+    {
+        writeEntry(key, QString(value), flags);
+    }
     void writeEntry(const QString &key, const QByteArray &value, WriteConfigFlags flags = Normal);
     void writeEntry(const QString &key, const QStringList &value, WriteConfigFlags flags = Normal);
     void writeEntry(const QString &key, const QVariant &value, WriteConfigFlags flags = Normal);

@@ -112,10 +112,12 @@ private Q_SLOTS:
         general.writeEntry("Size", QSize(3, 4));
         general.writeEntry("Enabled", true);
         general.writeEntry("Name", QStringLiteral("Grüße"));
+        general.writeEntry(QStringLiteral("Style"), QLatin1String("TextOnly"));
         ZConfigGroup(&general, "Sub").writeEntry("List", QStringList{QStringLiteral("a"), QStringLiteral("b,c")});
         QVERIFY(config.sync());
         QCOMPARE(ZVelmTest::readFile(userFile(QStringLiteral("formatrc"))),
-            QByteArray("[General]\nEnabled=true\nName=Grüße\nSize=3,4\n\n[General][Sub]\nList=a,b\\\\,c\n"));
+            QByteArray(
+                "[General]\nEnabled=true\nName=Grüße\nSize=3,4\nStyle=TextOnly\n\n[General][Sub]\nList=a,b\\\\,c\n"));
     }
 
     // replacing the file keeps what the user set up around it
@@ -160,6 +162,7 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry("num", 7), 17);
         QCOMPARE(group.readEntry("size", QSize(1, 2)), QSize(1, 2));
         QCOMPARE(group.readEntry("absent", "fallback"), QStringLiteral("fallback"));
+        QCOMPARE(group.readEntry("absent", QLatin1String("latin")), QStringLiteral("latin"));
         QCOMPARE(group.readEntry("yes", false), true);
         QCOMPARE(group.readEntry("notanumber", true), true);
         QCOMPARE(group.readEntry("num", QByteArray()), QByteArray("17"));
