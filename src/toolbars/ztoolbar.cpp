@@ -842,6 +842,8 @@ void ZToolBarPrivate::buildContextMenu()
 
     contextSize = new QMenu(zi18nd("zvelm5", "Icon Size").toString(), context);
     auto *sizeGroup = new QActionGroup(contextSize);
+    // a size that no entry offers checks none of them
+    sizeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     auto addSize = [&](const QString &text, int size) {
         QAction *action = contextSize->addAction(text);
         action->setCheckable(true);
@@ -965,6 +967,9 @@ void ZToolBarPrivate::slotContextAboutToShow()
     }
 
     const int currentSize = q->iconSize().width();
+    for (const auto &entry : qAsConst(contextIconSizes)) {
+        entry.first->setChecked(false);
+    }
     for (const auto &entry : qAsConst(contextIconSizes)) {
         if (entry.second == currentSize) {
             entry.first->setChecked(true);

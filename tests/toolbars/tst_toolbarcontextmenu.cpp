@@ -167,6 +167,14 @@ private Q_SLOTS:
             entry(sizes, QStringLiteral("Large (32x32)"))->trigger();
         }));
         QCOMPARE(main->iconSize(), QSize(32, 32));
+        // a size the menu does not offer checks no entry
+        main->setIconDimensions(40);
+        QVERIFY(runContextMenu(main, QPoint(1, 1), [&](QMenu *menu) {
+            for (QAction *size : subMenu(menu, QStringLiteral("Icon Size"))->actions()) {
+                QVERIFY2(!size->isChecked(), qPrintable(size->text()));
+            }
+        }));
+        main->setIconDimensions(32);
         QVERIFY(runContextMenu(main, QPoint(1, 1), [&](QMenu *menu) {
             QVERIFY(entry(subMenu(menu, QStringLiteral("Icon Size")), QStringLiteral("Large (32x32)"))->isChecked());
             QVERIFY(entry(subMenu(menu, QStringLiteral("Orientation")), QStringLiteral("Top"))->isChecked());
