@@ -24,12 +24,16 @@ public:
     };
     Q_DECLARE_FLAGS(WriteConfigFlags, WriteConfigFlag)
 
+    /// Destroys the configuration or group handle.
     virtual ~ZConfigBase();
 
     /** The group @p name inside this configuration or group. */
     ZConfigGroup group(const QString &name);
+    /// @overload
     ZConfigGroup group(const char *name);
+    /// @overload
     const ZConfigGroup group(const QString &name) const;
+    /// @overload
     const ZConfigGroup group(const char *name) const;
 
     /** Names of the groups directly inside this configuration or group that hold entries. */
@@ -43,8 +47,11 @@ public:
     virtual bool sync() = 0;
 
 protected:
+    /// For subclasses only.
     ZConfigBase();
+    /// For subclasses only.
     ZConfigBase(const ZConfigBase &) = default;
+    /// For subclasses only.
     ZConfigBase &operator=(const ZConfigBase &) = default;
 };
 

@@ -31,12 +31,19 @@ public:
     ZConfigGroup();
     /** The group @p name of a configuration, or the nested group @p name of a group. */
     ZConfigGroup(ZConfigBase *parent, const QString &name);
+    /// @overload
     ZConfigGroup(ZConfigBase *parent, const char *name);
+    /// The group @p name of a read-only configuration or group.
     ZConfigGroup(const ZConfigBase *parent, const QString &name);
+    /// @overload
     ZConfigGroup(const ZConfigBase *parent, const char *name);
+    /// The group @p name of a shared configuration, which the handle keeps alive.
     ZConfigGroup(const ZSharedConfig::Ptr &config, const QString &name);
+    /// @overload
     ZConfigGroup(const ZSharedConfig::Ptr &config, const char *name);
+    /// Another handle on the group of @p other.
     ZConfigGroup(const ZConfigGroup &other);
+    /// Makes this a handle on the group of @p other.
     ZConfigGroup &operator=(const ZConfigGroup &other);
     ~ZConfigGroup() override;
 
@@ -48,11 +55,14 @@ public:
     QString name() const;
     /** The configuration the group belongs to; null for an invalid group. */
     ZConfig *config();
+    /// @overload
     const ZConfig *config() const;
     /** The group this nested group lies in; an invalid group for a top-level one. */
     ZConfigGroup parent() const;
 
+    /// Whether the group holds an entry @p key.
     bool hasKey(const QString &key) const;
+    /// @overload
     bool hasKey(const char *key) const;
     /** The keys of the group (not of nested groups), sorted. */
     QStringList keyList() const;
@@ -60,46 +70,69 @@ public:
     QMap<QString, QString> entryMap() const;
     QStringList groupList() const override;
 
+    /// The value of @p key, or @p aDefault when the key is absent.
     QString readEntry(const QString &key, const QString &aDefault) const;
+    /// @overload
     QString readEntry(const QString &key, const char *aDefault = nullptr) const;
+    /// @overload
     QString readEntry(const QString &key, QLatin1String aDefault) const { return readEntry(key, QString(aDefault)); }
+    /// @overload
     QByteArray readEntry(const QString &key, const QByteArray &aDefault) const;
+    /// @overload
     QStringList readEntry(const QString &key, const QStringList &aDefault) const;
+    /// The value of @p key converted to the type of @p aDefault, which it is when the key is absent or does not convert.
     QVariant readEntry(const QString &key, const QVariant &aDefault) const;
+    /// @overload
     QVariantList readEntry(const QString &key, const QVariantList &aDefault) const;
+    /// The value of @p key converted to @c T, or @p aDefault.
     template<typename T> T readEntry(const QString &key, const T &aDefault) const;
+    /// The list stored under @p key, each element converted to @c T, or @p aDefault.
     template<typename T> QList<T> readEntry(const QString &key, const QList<T> &aDefault) const;
 
+    /// @overload
     QString readEntry(const char *key, const char *aDefault = nullptr) const
     {
         return readEntry(QString::fromUtf8(key), aDefault);
     }
+    /// @overload
     QString readEntry(const char *key, QLatin1String aDefault) const
     {
         return readEntry(QString::fromUtf8(key), QString(aDefault));
     }
+    /// @overload
     template<typename T> T readEntry(const char *key, const T &aDefault) const
     {
         return readEntry(QString::fromUtf8(key), aDefault);
     }
 
+    /// Stores @p value under @p key; @p flags chooses the file it is written to.
     void writeEntry(const QString &key, const QString &value, WriteConfigFlags flags = Normal);
+    /// @overload
     void writeEntry(const QString &key, const char *value, WriteConfigFlags flags = Normal);
+    /// @overload
     void writeEntry(const QString &key, QLatin1String value, WriteConfigFlags flags = Normal)
     {
         writeEntry(key, QString(value), flags);
     }
+    /// @overload
     void writeEntry(const QString &key, const QByteArray &value, WriteConfigFlags flags = Normal);
+    /// @overload
     void writeEntry(const QString &key, const QStringList &value, WriteConfigFlags flags = Normal);
+    /// Stores @p value under @p key in the text form of its type.
     void writeEntry(const QString &key, const QVariant &value, WriteConfigFlags flags = Normal);
+    /// @overload
     void writeEntry(const QString &key, const QVariantList &value, WriteConfigFlags flags = Normal);
+    /// Stores @p value of type @c T under @p key.
     template<typename T> void writeEntry(const QString &key, const T &value, WriteConfigFlags flags = Normal);
+    /// Stores the list @p value under @p key.
     template<typename T> void writeEntry(const QString &key, const QList<T> &value, WriteConfigFlags flags = Normal);
 
+    /// @overload
     void writeEntry(const char *key, const char *value, WriteConfigFlags flags = Normal)
     {
         writeEntry(QString::fromUtf8(key), value, flags);
     }
+    /// @overload
     template<typename T> void writeEntry(const char *key, const T &value, WriteConfigFlags flags = Normal)
     {
         writeEntry(QString::fromUtf8(key), value, flags);
@@ -110,12 +143,15 @@ public:
      * (the key reads as absent); use revertToDefault() to let the default apply.
      */
     void deleteEntry(const QString &key, WriteConfigFlags flags = Normal);
+    /// @overload
     void deleteEntry(const char *key, WriteConfigFlags flags = Normal);
     /** Removes the user's value so that a system-wide default applies again. */
     void revertToDefault(const QString &key, WriteConfigFlags flags = Normal);
+    /// @overload
     void revertToDefault(const char *key, WriteConfigFlags flags = Normal);
     /** Whether a layer below the user's file (system-wide or global) has the key. */
     bool hasDefault(const QString &key) const;
+    /// @overload
     bool hasDefault(const char *key) const;
 
     /** Moves the listed keys with their values into @p other and removes them here. */

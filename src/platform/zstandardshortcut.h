@@ -119,23 +119,41 @@ ZVELM_EXPORT StandardShortcut find(const QKeySequence &keySeq);
 /** The identifier stored under @p name, or AccelNone. */
 ZVELM_EXPORT StandardShortcut findByName(const QString &name);
 
+/// The shortcuts of "Open".
 ZVELM_EXPORT QList<QKeySequence> open();
+/// The shortcuts of "New".
 ZVELM_EXPORT QList<QKeySequence> openNew();
+/// The shortcuts of "Close".
 ZVELM_EXPORT QList<QKeySequence> close();
+/// The shortcuts of "Save".
 ZVELM_EXPORT QList<QKeySequence> save();
+/// The shortcuts of "Print".
 ZVELM_EXPORT QList<QKeySequence> print();
+/// The shortcuts of "Quit".
 ZVELM_EXPORT QList<QKeySequence> quit();
+/// The shortcuts of "Undo".
 ZVELM_EXPORT QList<QKeySequence> undo();
+/// The shortcuts of "Redo".
 ZVELM_EXPORT QList<QKeySequence> redo();
+/// The shortcuts of "Cut".
 ZVELM_EXPORT QList<QKeySequence> cut();
+/// The shortcuts of "Copy".
 ZVELM_EXPORT QList<QKeySequence> copy();
+/// The shortcuts of "Paste".
 ZVELM_EXPORT QList<QKeySequence> paste();
+/// The shortcuts of "Select All".
 ZVELM_EXPORT QList<QKeySequence> selectAll();
+/// The shortcuts of "Find".
 ZVELM_EXPORT QList<QKeySequence> find();
+/// The shortcuts of "Find Next".
 ZVELM_EXPORT QList<QKeySequence> findNext();
+/// The shortcuts of "Zoom In".
 ZVELM_EXPORT QList<QKeySequence> zoomIn();
+/// The shortcuts of "Zoom Out".
 ZVELM_EXPORT QList<QKeySequence> zoomOut();
+/// The shortcuts of "Help".
 ZVELM_EXPORT QList<QKeySequence> help();
+/// The shortcuts of "What's This".
 ZVELM_EXPORT QList<QKeySequence> whatsThis();
 } // namespace ZStandardShortcut
 
