@@ -52,6 +52,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("TextPad"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     ZLocalizedString::setApplicationDomain("textpad");
+    // our catalogs: the build tree's while we run from there, else beside the installed program
+    const QString buildDir = QStringLiteral(TEXTPAD_BUILD_DIR);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    ZLocalizedString::addDomainLocaleDir("textpad",
+        programDir.startsWith(buildDir + QLatin1Char('/'))
+            ? buildDir + QStringLiteral("/locale")
+            : QDir(programDir).absoluteFilePath(QStringLiteral("../" TEXTPAD_LOCALEDIR)));
     // outside a desktop session there is no icon theme; use an installed one when there is
     if (!QIcon::hasThemeIcon(QStringLiteral("document-new"))) {
         for (const char *theme : {"Tango", "Adwaita", "breeze"}) {
@@ -92,10 +99,10 @@ int main(int argc, char **argv)
 
     // what the Help menu's about and bug-report entries show
     ZAboutData about(QStringLiteral("textpad"), QStringLiteral("TextPad"), QStringLiteral("1.0"),
-        QStringLiteral("A small multi-document text editor."), ZAboutLicense::LGPL_V2_1,
+        zi18nc("@info", "A small multi-document text editor.").toString(), ZAboutLicense::LGPL_V2_1,
         QStringLiteral("© 2026 The ZVelm developers"), QString(), QStringLiteral("https://zvelm.org/textpad"),
         QStringLiteral("https://bugs.zvelm.org/enter_bug.cgi?product=textpad"));
-    about.addAuthor(QStringLiteral("The ZVelm developers"), QStringLiteral("Development"), QString(),
+    about.addAuthor(QStringLiteral("The ZVelm developers"), zi18nc("@info:credit", "Development").toString(), QString(),
         QStringLiteral("https://zvelm.org"));
     ZAboutData::setApplicationData(about);
 

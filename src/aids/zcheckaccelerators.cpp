@@ -4,8 +4,10 @@
 
 #include <zacceleratormanager.h>
 #include <zconfiggroup.h>
+#include <zguiitem.h>
 #include <zlocalizedstring.h>
 #include <zsharedconfig.h>
+#include <zstandardguiitem.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -298,6 +300,7 @@ void ZCheckAccelerators::checkAccelerators(bool automatic)
             layout->addWidget(disableAutoCheck);
         }
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, drklash);
+        ZGuiItem::assign(buttons->button(QDialogButtonBox::Close), ZStandardGuiItem::close());
         connect(buttons, &QDialogButtonBox::rejected, drklash.data(), &QDialog::close);
         layout->addWidget(buttons);
         if (disableAutoCheck) {

@@ -3,10 +3,12 @@
 #include "zvelmdebug_p.h"
 
 #include <zactioncollection.h>
+#include <zguiitem.h>
 #include <zlocalizedstring.h>
 #include <zmainwindow.h>
 #include <zselectaction.h>
 #include <zshortcutwidget.h>
+#include <zstandardguiitem.h>
 #include <ztoolbar.h>
 #include <zvelmbuilder.h>
 #include <zvelmclient.h>
@@ -154,6 +156,8 @@ void ZMenuMenuHandler::slotSetShortcut()
     shortcutWidget->setShortcut(action->shortcuts());
     layout->addWidget(shortcutWidget);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    ZGuiItem::assign(buttons->button(QDialogButtonBox::Ok), ZStandardGuiItem::ok());
+    ZGuiItem::assign(buttons->button(QDialogButtonBox::Cancel), ZStandardGuiItem::cancel());
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

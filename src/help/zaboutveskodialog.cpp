@@ -2,7 +2,9 @@
 
 #include "zhelpaddresses_p.h"
 
+#include <zguiitem.h>
 #include <zlocalizedstring.h>
+#include <zstandardguiitem.h>
 #include <ztitlewidget.h>
 
 #include <QDialogButtonBox>
@@ -131,6 +133,7 @@ ZAboutVeskoDialog::ZAboutVeskoDialog(QWidget *parent)
 
     auto *buttonBox = new QDialogButtonBox(this);
     buttonBox->setStandardButtons(QDialogButtonBox::Close);
+    ZGuiItem::assign(buttonBox->button(QDialogButtonBox::Close), ZStandardGuiItem::close());
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

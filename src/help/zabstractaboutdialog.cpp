@@ -5,7 +5,9 @@
 #include "zhelpaddresses_p.h"
 #include "zlicensedialog_p.h"
 
+#include <zguiitem.h>
 #include <zlocalizedstring.h>
+#include <zstandardguiitem.h>
 #include <ztitlewidget.h>
 #include <zvelmversion.h>
 
@@ -217,6 +219,8 @@ void ZAbstractAboutDialogPrivate::createForm(QWidget *titleWidget, QWidget *tabW
 {
     auto *buttonBox = new QDialogButtonBox(dialog);
     buttonBox->setStandardButtons(QDialogButtonBox::Close);
+    // Qt's own button texts stay English without Qt's catalogs
+    ZGuiItem::assign(buttonBox->button(QDialogButtonBox::Close), ZStandardGuiItem::close());
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 

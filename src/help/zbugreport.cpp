@@ -137,6 +137,8 @@ ZBugReport::ZBugReport(const ZAboutData &aboutData, QWidget *parent)
 
     if (d->bugDestination != ZBugReportPrivate::CustomEmail) {
         ZGuiItem::assign(d->m_buttonBox->button(QDialogButtonBox::Cancel), ZStandardGuiItem::close());
+    } else {
+        ZGuiItem::assign(d->m_buttonBox->button(QDialogButtonBox::Cancel), ZStandardGuiItem::cancel());
     }
 
     auto *lay = new QVBoxLayout(this);

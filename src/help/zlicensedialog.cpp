@@ -1,6 +1,8 @@
 #include "zlicensedialog_p.h"
 
+#include <zguiitem.h>
 #include <zlocalizedstring.h>
+#include <zstandardguiitem.h>
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -24,6 +26,7 @@ ZLicenseDialog::ZLicenseDialog(const ZAboutLicense &license, QWidget *parent)
     layout->addWidget(browser);
 
     auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    ZGuiItem::assign(buttonBox->button(QDialogButtonBox::Close), ZStandardGuiItem::close());
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttonBox);

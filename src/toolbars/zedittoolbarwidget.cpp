@@ -8,7 +8,9 @@
 #include "zvelmdocument_p.h"
 
 #include <zactioncollection.h>
+#include <zguiitem.h>
 #include <zlocalizedstring.h>
+#include <zstandardguiitem.h>
 #include <zvelmfactory.h>
 
 #include <QAction>
@@ -223,6 +225,8 @@ IconTextEditDialog::IconTextEditDialog(QWidget *parent)
 
     m_buttonBox = new QDialogButtonBox(this);
     m_buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ZGuiItem::assign(m_buttonBox->button(QDialogButtonBox::Ok), ZStandardGuiItem::ok());
+    ZGuiItem::assign(m_buttonBox->button(QDialogButtonBox::Cancel), ZStandardGuiItem::cancel());
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttonBox);

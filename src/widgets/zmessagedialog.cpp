@@ -1,7 +1,9 @@
 #include "zmessagedialog.h"
 #include "zmessagedialog_p.h"
 
+#include <zguiitem.h>
 #include <zlocalizedstring.h>
+#include <zstandardguiitem.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,6 +149,24 @@ void ZMessageDialog::setButtons(QDialogButtonBox::StandardButtons buttons)
 {
     Q_D(ZMessageDialog);
     d->buttonBox->setStandardButtons(buttons);
+    // Qt's own button texts stay English without Qt's catalogs
+    const std::pair<QDialogButtonBox::StandardButton, ZGuiItem> items[] = {
+        {QDialogButtonBox::Ok, ZStandardGuiItem::ok()},
+        {QDialogButtonBox::Cancel, ZStandardGuiItem::cancel()},
+        {QDialogButtonBox::Close, ZStandardGuiItem::close()},
+        {QDialogButtonBox::Apply, ZStandardGuiItem::apply()},
+        {QDialogButtonBox::Save, ZStandardGuiItem::save()},
+        {QDialogButtonBox::Discard, ZStandardGuiItem::discard()},
+        {QDialogButtonBox::Yes,
+            ZGuiItem(zi18ndc("zvelm5", "@action:button", "&Yes").toString(), QStringLiteral("dialog-ok"))},
+        {QDialogButtonBox::No,
+            ZGuiItem(zi18ndc("zvelm5", "@action:button", "&No").toString(), QStringLiteral("dialog-cancel"))},
+    };
+    for (const auto &item : items) {
+        if (QPushButton *button = d->buttonBox->button(item.first)) {
+            ZGuiItem::assign(button, item.second);
+        }
+    }
     for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Yes}) {
         if (QPushButton *button = d->buttonBox->button(which)) {
             button->setDefault(true);

@@ -272,6 +272,46 @@ private Q_SLOTS:
             [&](QMenu *menu) { QVERIFY(!entry(menu, QStringLiteral("Show Text"))->isVisible()); }));
     }
 
+    void buttonMenuJoinsContextMenu_data()
+    {
+        QTest::addColumn<int>("popupMode");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("delayed popup") << int(QToolButton::DelayedPopup) << true;
+        QTest::newRow("menu button popup") << int(QToolButton::MenuButtonPopup) << true;
+        QTest::newRow("instant popup") << int(QToolButton::InstantPopup) << false;
+    }
+    void buttonMenuJoinsContextMenu()
+    {
+        QFETCH(int, popupMode);
+        QFETCH(bool, joined);
+        Window window;
+        ZToolBar *extra = window.bar(QStringLiteral("extraToolBar"));
+        QAction *recent = window.actionCollection()->addAction(QStringLiteral("act_recent"));
+        recent->setText(QStringLiteral("Recent"));
+        auto *buttonMenu = new QMenu(&window);
+        recent->setMenu(buttonMenu);
+        // the menu fills itself when it is about to show
+        connect(buttonMenu, &QMenu::aboutToShow, buttonMenu, [buttonMenu]() {
+            if (buttonMenu->isEmpty()) {
+                buttonMenu->addAction(QStringLiteral("first.txt"));
+            }
+        });
+        extra->insertAction(extra->actions().value(0), recent);
+        window.show();
+        auto *button = qobject_cast<QToolButton *>(extra->widgetForAction(recent));
+        QVERIFY(button);
+        button->setPopupMode(QToolButton::ToolButtonPopupMode(popupMode));
+        QTRY_COMPARE(extra->actionAt(button->geometry().center()), recent);
+        QStringList texts;
+        QVERIFY(runContextMenu(extra, button->geometry().center(), [&](QMenu *menu) { texts = entryTexts(menu); }));
+        if (joined) {
+            QCOMPARE(texts, (QStringList{QStringLiteral("first.txt"), QString(), QStringLiteral("Toolbar Settings")}));
+        } else {
+            QVERIFY(texts.contains(QStringLiteral("Lock Toolbar Positions")));
+            QVERIFY(buttonMenu->isEmpty());
+        }
+    }
+
     void showTextWritesPriority()
     {
         Window window;
