@@ -27,13 +27,16 @@ class ZVELM_EXPORT ZActionCategory : public QObject
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
+    /// A category titled @p text (shown in the shortcut dialog) inside the collection @p parent.
     explicit ZActionCategory(const QString &text, ZActionCollection *parent = nullptr);
     ~ZActionCategory() override;
 
     /// The parent collection, or null when the parent is no collection.
     ZActionCollection *collection() const;
 
+    /// The category's title.
     QString text() const;
+    /// Sets the category's title.
     void setText(const QString &text);
 
     /// The category's actions in the order they were added.
@@ -45,6 +48,7 @@ public:
     /// Creates a standard action in the collection and adds it; null without a collection.
     QAction *addAction(
         ZStandardAction::StandardAction actionType, const QObject *receiver = nullptr, const char *member = nullptr);
+    /// As above, registered under @p name instead of the standard name.
     QAction *addAction(ZStandardAction::StandardAction actionType, const QString &name,
         const QObject *receiver = nullptr, const char *member = nullptr);
     /// Creates a plain action in the collection and adds it; null without a collection.

@@ -70,9 +70,11 @@ public:
 
     /** The configuration group shortcuts are kept in; "Shortcuts" by default. */
     QString configGroup() const;
+    /// Sets the configuration group for the shortcuts.
     void setConfigGroup(const QString &group);
     /** Whether the shortcuts are written to the global configuration as well. */
     bool configIsGlobal() const;
+    /// Sets whether the shortcuts are written to the global configuration as well.
     void setConfigGlobal(bool global);
 
     /**
@@ -114,6 +116,7 @@ public:
 
     /** Sets the component name; an empty name stands for the application's name. */
     void setComponentName(const QString &componentName);
+    /// The component name; the application's name unless set.
     QString componentName() const;
     /** Sets the name shown to the user for the component. */
     void setComponentDisplayName(const QString &displayName);
@@ -194,6 +197,7 @@ public:
     Q_INVOKABLE static void setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts);
     /** Whether the user may change the shortcuts of @p action (true unless set otherwise). */
     static bool isShortcutsConfigurable(QAction *action);
+    /// Sets whether the user may change the shortcuts of @p action.
     static void setShortcutsConfigurable(QAction *action, bool configurable);
 
 Q_SIGNALS:
@@ -215,7 +219,9 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 protected Q_SLOTS:
+    /// Relays the triggering of the sending action as actionTriggered().
     virtual void slotActionTriggered();
+    /// Relays the highlighting of the sending action as actionHighlighted() and actionHovered().
     virtual void slotActionHighlighted();
 
 private Q_SLOTS:

@@ -36,6 +36,7 @@ public:
      */
     static QString whatsThisHintOnly();
 
+    /// Shows the tooltips of menu entries and opens links of "What's This" help.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -38,6 +38,7 @@ public:
 
     /// The client on whose behalf containers are being created, or null.
     ZVelmClient *builderClient() const;
+    /// Sets the client on whose behalf containers are created.
     void setBuilderClient(ZVelmClient *client);
 
     /// Element names (lower case) this builder creates containers for:
@@ -46,6 +47,8 @@ public:
 
     /**
      * Creates the container for @p element inside @p parent (null at the top level).
+     * @param parent the container the new one goes into, or null
+     * @param element the container's element in the client's document
      * @param index position among the parent's actions for the container's action, -1 for the end
      * @param representingAction set to the action that stands for the container in @p parent, or null
      * @return the container, or null when none was created (the element is then skipped)
@@ -72,6 +75,7 @@ public:
     virtual void finalizeGUI(ZVelmClient *client);
 
 protected:
+    /// Reserved for future extension; does nothing.
     virtual void virtual_hook(int id, void *data);
 
 private:

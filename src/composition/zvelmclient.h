@@ -40,7 +40,9 @@ public:
     /** The actions a named state enables and disables, by name. */
     struct StateActions
     {
+        /// Names of the actions the state enables.
         QStringList actionsToEnable;
+        /// Names of the actions the state disables.
         QStringList actionsToDisable;
     };
 
@@ -148,6 +150,7 @@ public:
 
     /** Gives the client a builder of its own, asked before the factory's builder. */
     void setClientBuilder(ZVelmBuilder *builder);
+    /// The client's own builder, or null.
     ZVelmBuilder *clientBuilder() const;
 
     /** Plugs @p actionList at the ActionList element named @p name (through the factory). */

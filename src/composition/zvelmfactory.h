@@ -108,10 +108,13 @@ public Q_SLOTS:
     void changeShortcutScheme(const QString &scheme);
 
 Q_SIGNALS:
+    /// Emitted after @p client was built into the window.
     void clientAdded(ZVelmClient *client);
+    /// Emitted after @p client was taken out of the window.
     void clientRemoved(ZVelmClient *client);
     /** true before and false after every outermost addClient() or removeClient(). */
     void makingChanges(bool);
+    /// Emitted after the shortcut dialog saved changed shortcuts.
     void shortcutsSaved();
 
 private:

@@ -24,6 +24,7 @@ class ZVELM_EXPORT ZAboutApplicationDialog : public QDialog
     Q_OBJECT
 
 public:
+    /// Parts of the dialog that can be left out.
     enum Option {
         NoOptions = 0x0,
         HideTranslators = 0x1, ///< no Translation tab
@@ -33,7 +34,9 @@ public:
     Q_DECLARE_FLAGS(Options, Option)
     Q_FLAG(Options)
 
+    /// The about dialog of the application described by @p aboutData.
     explicit ZAboutApplicationDialog(const ZAboutData &aboutData, QWidget *parent = nullptr);
+    /// As above, leaving out what @p opts say.
     ZAboutApplicationDialog(const ZAboutData &aboutData, Options opts, QWidget *parent = nullptr);
     ~ZAboutApplicationDialog() override;
 

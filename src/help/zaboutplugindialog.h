@@ -21,6 +21,7 @@ class ZVELM_EXPORT ZAboutPluginDialog : public QDialog
     Q_OBJECT
 
 public:
+    /// Parts of the dialog that can be left out.
     enum Option {
         NoOptions = 0x0,
         HideTranslators = 0x1, ///< no Translation tab
@@ -28,7 +29,9 @@ public:
     Q_DECLARE_FLAGS(Options, Option)
     Q_FLAG(Options)
 
+    /// The about dialog of the plug-in described by @p pluginMetaData.
     explicit ZAboutPluginDialog(const ZPluginMetaData &pluginMetaData, QWidget *parent = nullptr);
+    /// As above, leaving out what @p options say.
     ZAboutPluginDialog(const ZPluginMetaData &pluginMetaData, Options options, QWidget *parent = nullptr);
     ~ZAboutPluginDialog() override;
 

@@ -24,6 +24,7 @@ class ZVELM_EXPORT ZBugReport : public QDialog
     Q_OBJECT
 
 public:
+    /// A bug report dialog for the program described by @p aboutData.
     ZBugReport(const ZAboutData &aboutData, QWidget *parent = nullptr);
     ~ZBugReport() override;
 

@@ -65,8 +65,11 @@ public Q_SLOTS:
      * instead when something is connected to it.
      */
     void aboutApplication();
+    /// Shows the about dialog of the desktop maker.
     void aboutVesko();
+    /// Opens the bug report dialog.
     void reportBug();
+    /// Opens the dialog that chooses the application's language.
     void switchApplicationLanguage();
     /** Opens the donation page in the web browser. */
     void donate();

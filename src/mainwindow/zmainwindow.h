@@ -39,6 +39,7 @@ class ZVELM_EXPORT ZMainWindow : public QMainWindow
     Q_PROPERTY(QString autoSaveGroup READ autoSaveGroup)
 
 public:
+    /// A main window that deletes itself when closed.
     explicit ZMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~ZMainWindow() override;
 
@@ -75,6 +76,7 @@ public:
     /**
      * Turns auto-save on with the group @p groupName of the application's main
      * configuration and applies the settings stored there.
+     * @param groupName the configuration group the settings are kept in
      * @param saveWindowSize also remember the window's size and position
      */
     void setAutoSaveSettings(const QString &groupName = QStringLiteral("MainWindow"), bool saveWindowSize = true);
@@ -85,6 +87,7 @@ public:
     /// Turns auto-save off; nothing is written from now on.
     void resetAutoSaveSettings();
 
+    /// Whether the layout is saved automatically.
     bool autoSaveSettings() const;
     /// The auto-save group's name while auto-save is on, else empty text.
     QString autoSaveGroup() const;
@@ -97,6 +100,7 @@ public:
      * settings group.
      */
     void setStateConfigGroup(const QString &configGroup);
+    /// The group in which the volatile window state is kept.
     ZConfigGroup stateConfigGroup() const;
 
     /// Applies the layout stored in @p cg.
@@ -151,7 +155,9 @@ protected:
     /// Lets a subclass pass its own private record, which derives from ZMainWindowPrivate.
     ZMainWindow(ZMainWindowPrivate &dd, QWidget *parent, Qt::WindowFlags flags);
 
+    /// Tracks layout changes (moves, resizes, polishing) for auto-save.
     bool event(QEvent *event) override;
+    /// Asks queryClose(), then saves the layout and closes.
     void closeEvent(QCloseEvent *event) override;
 
     /**
@@ -170,10 +176,14 @@ protected:
     /// Reads what saveGlobalProperties() stored; called before the first window restores.
     virtual void readGlobalProperties(ZConfig *sessionConfig);
 
+    /// Saves this window as session window @p number.
     void savePropertiesInternal(ZConfig *sessionConfig, int number);
+    /// Restores this window from session window @p number; false when it has no entry.
     bool readPropertiesInternal(ZConfig *sessionConfig, int number);
 
+    /// Applies the size and position stored in @p cg.
     void restoreWindowSize(const ZConfigGroup &cg);
+    /// Stores the size and position into @p cg.
     void saveWindowSize(ZConfigGroup &cg) const;
 
 protected Q_SLOTS:
@@ -185,6 +195,7 @@ protected Q_SLOTS:
 
 protected:
     Q_DECLARE_PRIVATE(ZMainWindow)
+    /// The private record, shared with subclasses that pass their own.
     std::unique_ptr<ZMainWindowPrivate> const d_ptr;
 
 private Q_SLOTS:

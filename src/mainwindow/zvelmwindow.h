@@ -53,6 +53,7 @@ public:
     Q_DECLARE_FLAGS(StandardWindowOptions, StandardWindowOption)
     Q_FLAG(StandardWindowOptions)
 
+    /// A window without GUI; add actions, then call setupGUI() or createGUI().
     explicit ZVelmWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~ZVelmWindow() override;
 
@@ -81,6 +82,7 @@ public:
 
     /// Whether the Settings menu lists the toolbars for showing and hiding.
     void setStandardToolBarMenuEnabled(bool enable);
+    /// Whether the Settings menu lists the toolbars.
     bool isStandardToolBarMenuEnabled() const;
 
     /// The entry of the toolbar visibility menu: a toggle action or the submenu; null without one.
@@ -90,10 +92,12 @@ public:
 
     /// Whether createGUI() makes the help menu.
     void setHelpMenuEnabled(bool enabled = true);
+    /// Whether createGUI() makes the help menu.
     bool isHelpMenuEnabled() const;
 
     /// Whether the "open_zcommand_bar" action (Ctrl+Alt+I) opens the command bar.
     void setCommandBarEnabled(bool enabled);
+    /// Whether the command bar action is available.
     bool isCommandBarEnabled() const;
 
     /// Reports actions of the window that share a shortcut; run by createGUI().
@@ -115,6 +119,7 @@ public Q_SLOTS:
     void slotStateChanged(const QString &newState, bool reverse);
 
 protected:
+    /// Handles window events as ZMainWindow does; kept for binary compatibility.
     bool event(QEvent *event) override;
 
 protected Q_SLOTS:

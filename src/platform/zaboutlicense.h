@@ -14,6 +14,7 @@ class ZAboutLicensePrivate;
 class ZVELM_EXPORT ZAboutLicense
 {
 public:
+    /// The known licences.
     enum LicenseKey {
         Custom = -2, ///< a text given by the application
         File = -1, ///< a text read from a file
@@ -35,17 +36,25 @@ public:
         Apache_V2 = 11,
         MPL_V2 = 12
     };
+    /// How name() spells the licence.
     enum NameFormat { ShortName = 0, FullName = 1 };
+    /// Whether later versions of the licence apply too.
     enum VersionRestriction { OnlyThisVersion, OrLaterVersions };
 
     /** An unknown licence. */
     ZAboutLicense();
+    /// The licence @p key, optionally "or any later version".
     explicit ZAboutLicense(LicenseKey key, VersionRestriction restriction = OnlyThisVersion);
+    /// Copies @p other.
     ZAboutLicense(const ZAboutLicense &other);
+    /// Assigns @p other.
     ZAboutLicense &operator=(const ZAboutLicense &other);
+    /// Destroys the licence.
     ~ZAboutLicense();
 
+    /// Which licence this is.
     LicenseKey key() const;
+    /// Whether later versions apply too.
     VersionRestriction versionRestriction() const;
     /** The licence's name: ShortName ("GPL v2") or FullName ("GNU General Public License Version 2"). */
     QString name(NameFormat format) const;

@@ -16,17 +16,24 @@ class QJsonObject;
 class ZVELM_EXPORT ZAboutPerson
 {
 public:
+    /// A person with name, task, e-mail and web addresses and online user name.
     explicit ZAboutPerson(const QString &name = QString(), const QString &task = QString(),
         const QString &emailAddress = QString(), const QString &webAddress = QString(),
         const QString &ocsUsername = QString());
+    /// Copies @p other.
     ZAboutPerson(const ZAboutPerson &other);
+    /// Assigns @p other.
     ZAboutPerson &operator=(const ZAboutPerson &other);
+    /// Destroys the entry.
     ~ZAboutPerson();
 
+    /// The person's name.
     QString name() const;
     /** What the person did. */
     QString task() const;
+    /// The person's e-mail address.
     QString emailAddress() const;
+    /// The person's home page.
     QString webAddress() const;
     /** The person's user name on an online profile service (used for avatars). */
     QString ocsUsername() const;

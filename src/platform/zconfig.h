@@ -39,6 +39,7 @@ class ZConfigGroup;
 class ZVELM_EXPORT ZConfig : public ZConfigBase
 {
 public:
+    /// Which files make up the configuration.
     enum OpenFlag {
         SimpleConfig = 0x00, ///< only the file itself
         IncludeGlobals = 0x01, ///< the global file "zvelmglobals" lies under it
@@ -64,7 +65,9 @@ public:
     QString name() const;
     /** The absolute path of the user's file. */
     QString filePath() const;
+    /// The flags the configuration was opened with.
     OpenFlags openFlags() const;
+    /// The standard location a relative file name is looked up in.
     QStandardPaths::StandardLocation locationType() const;
 
     bool sync() override;

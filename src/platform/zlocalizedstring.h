@@ -25,8 +25,11 @@ class ZVELM_EXPORT ZLocalizedString
 public:
     /** An empty message. */
     ZLocalizedString();
+    /// Copies @p other.
     ZLocalizedString(const ZLocalizedString &other);
+    /// Assigns @p other.
     ZLocalizedString &operator=(const ZLocalizedString &other);
+    /// Destroys the message.
     ~ZLocalizedString();
 
     /** No text at all. */
@@ -38,15 +41,22 @@ public:
 
     /** The next placeholder filled with a number; the first number also picks the plural form. */
     ZLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// @overload
     ZLocalizedString subs(uint a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// @overload
     ZLocalizedString subs(long a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// @overload
     ZLocalizedString subs(ulong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// @overload
     ZLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// @overload
     ZLocalizedString subs(qulonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// The next placeholder filled with a floating-point number in @p format with @p precision.
     ZLocalizedString subs(
         double a, int fieldWidth = 0, char format = 'g', int precision = -1, QChar fillChar = QLatin1Char(' ')) const;
     /** The next placeholder filled with a text. */
     ZLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
+    /// @overload
     ZLocalizedString subs(QChar a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
     /** The next placeholder filled with another message, translated when this one is. */
     ZLocalizedString subs(const ZLocalizedString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
@@ -60,7 +70,7 @@ public:
     static void setApplicationDomain(const QByteArray &domain);
     /** Whether the application's domain has a catalog for @p language (e.g. "de"). */
     static bool isApplicationTranslatedInto(const QString &language);
-    /** Binds the catalogs of @p domain to @p path (which holds <lang>/LC_MESSAGES/<domain>.mo). */
+    /** Binds the catalogs of @p domain to @p path (which holds \<lang\>/LC_MESSAGES/\<domain\>.mo). */
     static void addDomainLocaleDir(const QByteArray &domain, const QString &path);
     /** The languages translations are looked up in, most preferred first. */
     static QStringList languages();

@@ -14,6 +14,7 @@
 class ZVELM_EXPORT ZSharedConfig : public ZConfig, public QSharedData
 {
 public:
+    /// The shared handle every user of the configuration holds.
     using Ptr = QExplicitlySharedDataPointer<ZSharedConfig>;
 
     /** The shared configuration of @p file (see ZConfig::ZConfig for the arguments). */

@@ -24,6 +24,7 @@ class ZVELM_EXPORT ZShortcutsDialog : public QDialog
 {
     Q_OBJECT
 public:
+    /// A dialog listing actions of @p types; add collections with addCollection().
     explicit ZShortcutsDialog(ZShortcutsEditor::ActionTypes types = ZShortcutsEditor::AllActionTypes,
         ZShortcutsEditor::LetterShortcuts allowLetterShortcuts = ZShortcutsEditor::AllowLetterShortcuts,
         QWidget *parent = nullptr);
@@ -33,12 +34,14 @@ public:
 
     /// Adds the actions of @p collection under @p title (empty: its component display name).
     void addCollection(ZActionCollection *collection, const QString &title = QString());
+    /// The collections shown, in the order they were added.
     QList<ZActionCollection *> actionCollections() const;
 
     /// Runs a modal dialog and returns whether it was accepted; shows a modeless one and
     /// returns false at once.
     bool configure(bool saveSettings = true);
 
+    /// A size that fits the editor's columns.
     QSize sizeHint() const override;
 
     /// Creates a dialog for @p collection that deletes itself when closed, and configures it.
@@ -61,6 +64,7 @@ public:
     void addActionToSchemesMoreButton(QAction *action);
 
 public Q_SLOTS:
+    /// Saves the shortcuts and closes the dialog.
     void accept() override;
 
 Q_SIGNALS:

@@ -28,6 +28,7 @@ class ZVELM_EXPORT ZShortcutsEditor : public QWidget
     Q_PROPERTY(ActionTypes actionTypes READ actionTypes WRITE setActionTypes)
 
 public:
+    /// The kinds of actions, by where their shortcuts work.
     enum ActionType {
         WidgetAction = 0x01, ///< shortcuts that work inside one widget
         WindowAction = 0x02, ///< shortcuts that work in one window
@@ -40,13 +41,16 @@ public:
     Q_DECLARE_FLAGS(ActionTypes, ActionType)
     Q_FLAG(ActionTypes)
 
+    /// Whether plain letters may be shortcuts.
     enum LetterShortcuts {
         DisallowLetterShortcuts = 0, ///< every shortcut needs a modifier key
         AllowLetterShortcuts = 1, ///< plain letters may be shortcuts
     };
 
+    /// An empty editor listing actions of @p actionTypes; add collections with addCollection().
     explicit ZShortcutsEditor(QWidget *parent, ActionTypes actionTypes = AllActionTypes,
         LetterShortcuts allowLetterShortcuts = AllowLetterShortcuts);
+    /// An editor listing the actions of @p collection.
     explicit ZShortcutsEditor(ZActionCollection *collection, QWidget *parent, ActionTypes actionTypes = AllActionTypes,
         LetterShortcuts allowLetterShortcuts = AllowLetterShortcuts);
     ~ZShortcutsEditor() override;
@@ -59,9 +63,11 @@ public:
 
     /// Applies the shortcuts stored in @p config ("Shortcuts" and "Global Shortcuts").
     void importConfiguration(ZConfigBase *config);
+    /// @overload
     void importConfiguration(ZConfig *config);
     /// Writes every collection's shortcuts, defaults included, into @p config.
     void exportConfiguration(ZConfigBase *config) const;
+    /// @overload
     void exportConfiguration(ZConfig *config) const;
 
     /// Adds the actions of @p collection under @p title; an empty title stands for the
@@ -81,9 +87,12 @@ public:
     void save();
     /// Gives every changed action its shortcuts from before its first change back.
     void undo();
+    /// Same as undo().
     void undoChanges();
 
+    /// The kinds of actions listed.
     ActionTypes actionTypes() const;
+    /// Lists the actions of @p actionTypes only.
     void setActionTypes(ActionTypes actionTypes);
 
 Q_SIGNALS:
@@ -91,6 +100,7 @@ Q_SIGNALS:
     void keyChange();
 
 public Q_SLOTS:
+    /// Fits the columns to their contents.
     void resizeColumns();
     /// Gives every action its default shortcuts.
     void allDefault();

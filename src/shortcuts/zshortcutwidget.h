@@ -25,21 +25,28 @@ class ZVELM_EXPORT ZShortcutWidget : public QWidget
     Q_PROPERTY(bool modifierlessAllowed READ isModifierlessAllowed WRITE setModifierlessAllowed)
 
 public:
+    /// A widget with two key sequence buttons, for the main and the alternate shortcut.
     explicit ZShortcutWidget(QWidget *parent = nullptr);
     ~ZShortcutWidget() override;
 
+    /// Whether a sequence may start with a key without modifier.
     void setModifierlessAllowed(bool allow);
+    /// Whether a sequence may start with a key without modifier.
     bool isModifierlessAllowed();
 
+    /// Shows or hides the buttons that clear the sequences.
     void setClearButtonsShown(bool show);
 
     /// Always two sequences: the main one, then the alternate one (either may be empty).
     QList<QKeySequence> shortcut() const;
 
+    /// Further actions new sequences are checked against.
     void setCheckActionList(const QList<QAction *> &checkList);
+    /// Collections whose actions new sequences are checked against.
     void setCheckActionCollections(const QList<ZActionCollection *> &actionCollections);
 
 Q_SIGNALS:
+    /// Emitted when the user changed a sequence; @p cut holds both.
     void shortcutChanged(const QList<QKeySequence> &cut);
 
 public Q_SLOTS:
@@ -47,6 +54,7 @@ public Q_SLOTS:
     void setShortcut(const QList<QKeySequence> &cut);
     /// Empties both sequences.
     void clearShortcut();
+    /// Takes the accepted sequences away from the actions that had them.
     void applyStealShortcut();
 
 private:

@@ -68,7 +68,9 @@ Q_SIGNALS:
     QT_MOC_COMPAT void newToolbarConfig();
 
 protected:
+    /// Loads the toolbars into the editor and makes them editable while the dialog is shown.
     void showEvent(QShowEvent *event) override;
+    /// Ends the editable state of the toolbars.
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -36,6 +36,7 @@ public:
     /// The bound toolbar; null when none is bound or it was destroyed.
     ZToolBar *toolBar();
 
+    /// Keeps the check state in step when the toolbar is shown or hidden elsewhere.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:

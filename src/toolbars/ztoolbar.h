@@ -41,6 +41,7 @@ public:
      * Creates a toolbar. When @p parent is a QMainWindow the toolbar is added
      * to it with the default placement.
      *
+     * @param parent the window or widget the toolbar belongs to
      * @param isMainToolBar the main toolbar takes its defaults from the main
      *        toolbar icon group and the "ToolButtonStyle" desktop entry
      * @param readConfig apply the application's own settings right away
@@ -68,10 +69,12 @@ public:
 
     /// Whether a right click opens the toolbar's settings menu (default true).
     void setContextMenuEnabled(bool enable = true);
+    /// Whether a right click opens the toolbar's settings menu.
     bool contextMenuEnabled() const;
 
     /// The clients whose actions are plugged into this toolbar (not owned).
     void addVelmClient(ZVelmClient *client);
+    /// Forgets @p client.
     void removeVelmClient(ZVelmClient *client);
     /// Forgets every client, then adds @p client.
     void setVelmClient(ZVelmClient *client);
@@ -114,6 +117,7 @@ public:
      * Locks or unlocks the positions of all toolbars of the process.
      */
     static void setToolBarsLocked(bool locked);
+    /// Whether the toolbars of the application are locked in place.
     static bool toolBarsLocked();
 
     /**
@@ -121,21 +125,32 @@ public:
      * between toolbars.
      */
     static void setToolBarsEditable(bool editable);
+    /// Whether the toolbar editor is open, so buttons can be dragged.
     static bool toolBarsEditable();
 
     /// Kept for source compatibility; toolbars follow the icon loader by themselves.
     static void emitToolbarStyleChanged();
 
 protected:
+    /// Watches the buttons for drags and context menus.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Starts dragging a button while the toolbars are editable.
     void mousePressEvent(QMouseEvent *event) override;
+    /// Ends a button press without a drag.
     void mouseReleaseEvent(QMouseEvent *event) override;
+    /// Drags a button while the toolbars are editable.
     void mouseMoveEvent(QMouseEvent *event) override;
+    /// Opens the toolbar's settings menu.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    /// Keeps the buttons of added actions watched.
     void actionEvent(QActionEvent *event) override;
+    /// Accepts dragged buttons while the toolbars are editable.
     void dragEnterEvent(QDragEnterEvent *event) override;
+    /// Shows where a dragged button would go.
     void dragMoveEvent(QDragMoveEvent *event) override;
+    /// Hides the drop indicator.
     void dragLeaveEvent(QDragLeaveEvent *event) override;
+    /// Moves the dropped button there and saves the toolbar.
     void dropEvent(QDropEvent *event) override;
 
 protected Q_SLOTS:

@@ -34,27 +34,33 @@ class ZVELM_EXPORT KeySequenceRecorder : public QObject
             multiKeyShortcutsAllowedChanged)
 
 public:
+    /// A recorder of the key events of @p window.
     explicit KeySequenceRecorder(QWindow *window, QObject *parent = nullptr);
     ~KeySequenceRecorder() override;
 
     /// The window whose key events are recorded; changing it during a recording ends the recording.
     void setWindow(QWindow *window);
+    /// The window whose key events are recorded.
     QWindow *window() const;
 
     /// While recording, the part recorded so far; afterwards the final sequence.
     QKeySequence currentKeySequence() const;
+    /// Whether a recording is running.
     bool isRecording() const;
 
     /// Whether a sequence may start with a key that has no modifier (letters, digits, Space...).
     void setModifierlessAllowed(bool allowed);
+    /// Whether a sequence may start with a key that has no modifier.
     bool modifierlessAllowed() const;
 
     /// Whether a sequence may hold more than one key combination.
     void setMultiKeyShortcutsAllowed(bool allowed);
+    /// Whether a sequence may hold more than one key combination.
     bool multiKeyShortcutsAllowed() const;
 
     /// How long the recorder waits after the last key release before it ends a recording.
     void setTimeout(int msec);
+    /// The pause in milliseconds after which a recording ends.
     int timeout() const;
 
     /// Largest number of key combinations in one sequence.
@@ -69,13 +75,19 @@ public Q_SLOTS:
     void cancelRecording();
 
 Q_SIGNALS:
+    /// Emitted whenever the recorded sequence changes.
     void currentKeySequenceChanged();
+    /// Emitted when a recording starts or ends.
     void recordingChanged();
+    /// Emitted when the window changes.
     void windowChanged();
+    /// Emitted when modifierlessAllowed() changes.
     void modifierlessAllowedChanged();
+    /// Emitted when multiKeyShortcutsAllowed() changes.
     void multiKeyShortcutsAllowedChanged();
 
 protected:
+    /// Takes the window's key events while recording.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -25,8 +25,11 @@ class ZVELM_EXPORT ZActionMenu : public QWidgetAction
     Q_OBJECT
     Q_PROPERTY(QToolButton::ToolButtonPopupMode popupMode READ popupMode WRITE setPopupMode)
 public:
+    /// An action with a submenu.
     explicit ZActionMenu(QObject *parent);
+    /// An action menu with the text @p text.
     ZActionMenu(const QString &text, QObject *parent);
+    /// An action menu with icon and text.
     ZActionMenu(const QIcon &icon, const QString &text, QObject *parent);
     ~ZActionMenu() override;
 
@@ -39,6 +42,7 @@ public:
     QAction *addSeparator();
     /// Inserts an action before @p before (appends when @p before is null or not in the menu).
     void insertAction(QAction *before, QAction *action);
+    /// Removes @p action from the submenu.
     void removeAction(QAction *action);
 
     /**
@@ -48,9 +52,11 @@ public:
      * arrow.
      */
     QToolButton::ToolButtonPopupMode popupMode() const;
+    /// Sets how a toolbar button opens the menu.
     void setPopupMode(QToolButton::ToolButtonPopupMode mode);
 
 protected:
+    /// In a toolbar, a tool button with the chosen popup mode.
     QWidget *createWidget(QWidget *parent) override;
 
 private:

@@ -22,6 +22,7 @@ class ZColorSchemePrivate;
 class ZVELM_EXPORT ZColorScheme
 {
 public:
+    /// The sets of colours, each for one kind of area.
     enum ColorSet {
         View, ///< item views, text entry fields
         Window, ///< window backgrounds and labels
@@ -32,6 +33,7 @@ public:
         Header, ///< headers of item views and title areas
     };
 
+    /// Background colours of a set.
     enum BackgroundRole {
         NormalBackground,
         AlternateBackground,
@@ -43,6 +45,7 @@ public:
         PositiveBackground,
     };
 
+    /// Text colours of a set.
     enum ForegroundRole {
         NormalText,
         InactiveText, ///< text that is less important, e.g. hints and comments
@@ -54,6 +57,7 @@ public:
         PositiveText,
     };
 
+    /// Colours of focus and hover frames.
     enum DecorationRole {
         FocusColor,
         HoverColor,
@@ -63,15 +67,22 @@ public:
     explicit ZColorScheme(QPalette::ColorGroup state = QPalette::Normal, ColorSet set = View);
     /// Colours of @p set in @p state, taken from @p palette.
     ZColorScheme(const QPalette &palette, QPalette::ColorGroup state, ColorSet set);
+    /// Copies @p other.
     ZColorScheme(const ZColorScheme &other);
+    /// Assigns @p other.
     ZColorScheme &operator=(const ZColorScheme &other);
     ~ZColorScheme();
 
+    /// The set the scheme was made for.
     ColorSet colorSet() const;
+    /// The palette state the scheme was made for.
     QPalette::ColorGroup state() const;
 
+    /// The background brush of @p role.
     QBrush background(BackgroundRole role = NormalBackground) const;
+    /// The text brush of @p role.
     QBrush foreground(ForegroundRole role = NormalText) const;
+    /// The frame brush of @p role.
     QBrush decoration(DecorationRole role) const;
 
     /// Colour between @p a (bias 0) and @p b (bias 1).

@@ -33,10 +33,13 @@ public:
     /// A named group of actions, shown beside each of its actions.
     struct ActionGroup
     {
+        /// The group's name.
         QString name;
+        /// The group's actions.
         QList<QAction *> actions;
     };
 
+    /// A hidden command bar over @p parent; show() opens it.
     explicit ZCommandBar(QWidget *parent = nullptr);
     ~ZCommandBar() override;
 
@@ -54,7 +57,9 @@ public:
     QAction *currentAction() const;
 
 protected:
+    /// Follows the parent's size and forwards navigation keys to the list.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Places the bar over its parent and focuses the search line.
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -19,6 +19,7 @@ class ZEMailSettingsPrivate;
 class ZVELM_EXPORT ZEMailSettings
 {
 public:
+    /// The e-mail settings that can be read and written.
     enum Setting : int {
         ClientProgram = 0,
         ClientTerminal = 1,

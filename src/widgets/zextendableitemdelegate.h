@@ -22,11 +22,13 @@ class ZVELM_EXPORT ZExtendableItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    /// Model roles the delegate reads.
     enum ExtenderRole {
-        ShowExtensionIndicatorRole = Qt::UserRole + 200,
+        ShowExtensionIndicatorRole = Qt::UserRole + 200, ///< bool: whether the row shows the extend indicator
     };
     Q_ENUM(ExtenderRole)
 
+    /// A delegate for the view @p parent, which it watches for resizes and scrolling.
     explicit ZExtendableItemDelegate(QAbstractItemView *parent);
     ~ZExtendableItemDelegate() override;
 
@@ -42,21 +44,30 @@ public:
     /// The extender of the row of @p index, or null.
     QWidget *extender(const QModelIndex &index) const;
 
+    /// Sets the indicator of a row that can be extended.
     void setExtendPixmap(const QPixmap &pixmap);
+    /// Sets the indicator of an extended row.
     void setContractPixmap(const QPixmap &pixmap);
+    /// The indicator of a row that can be extended.
     QPixmap extendPixmap() const;
+    /// The indicator of an extended row.
     QPixmap contractPixmap() const;
 
+    /// The row's size, taller by the extender's height when extended.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    /// Paints the cell with its indicator and places the extender.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 Q_SIGNALS:
+    /// Emitted after @p extender was shown below the row of @p index.
     void extenderCreated(QWidget *extender, const QModelIndex &index);
+    /// Emitted when @p extender of the row of @p index is destroyed.
     void extenderDestroyed(QWidget *extender, const QModelIndex &index);
 
 protected:
     /// Rectangle of the indicator inside a cell.
     QRect extenderRect(QWidget *extender, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    /// Keeps extenders placed when the view changes.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -22,6 +22,7 @@ class ZVELM_EXPORT ZIconDialog : public QDialog
     Q_OBJECT
 
 public:
+    /// A dialog for choosing a theme icon or an icon file.
     explicit ZIconDialog(QWidget *parent = nullptr);
     ~ZIconDialog() override;
 
@@ -36,6 +37,7 @@ public:
 
     /// Sets the icon size of the grid; 0 means the size of the group given to setup().
     void setIconSize(int size);
+    /// The size in pixels the icons are shown at.
     int iconSize() const;
 
     /// The names offered by the grid, sorted.

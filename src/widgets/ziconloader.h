@@ -47,6 +47,7 @@ public:
     };
     Q_ENUM(Context)
 
+    /// A loader for the current icon theme; usually the shared global() one is used.
     explicit ZIconLoader(QObject *parent = nullptr);
     ~ZIconLoader() override;
 

@@ -21,6 +21,7 @@ class ZVELM_EXPORT ZLanguageButton : public QWidget
     Q_OBJECT
 
 public:
+    /// A button whose menu offers languages.
     explicit ZLanguageButton(QWidget *parent = nullptr);
     /** A button that shows @p text instead of the current language's name. */
     explicit ZLanguageButton(const QString &text, QWidget *parent = nullptr);
@@ -34,10 +35,14 @@ public:
      * at menu position @p index (-1: at the end). A code already present is ignored.
      */
     void insertLanguage(const QString &languageCode, const QString &name = QString(), int index = -1);
+    /// Inserts a separator into the menu at @p index (-1: at the end).
     void insertSeparator(int index = -1);
 
+    /// The number of languages offered.
     int count() const;
+    /// Removes every language.
     void clear();
+    /// Whether @p languageCode is offered.
     bool contains(const QString &languageCode) const;
 
     /** The chosen code; empty while there are no languages. */

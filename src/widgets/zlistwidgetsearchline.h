@@ -23,6 +23,7 @@ class ZVELM_EXPORT ZListWidgetSearchLine : public QLineEdit
     Q_PROPERTY(Qt::CaseSensitivity caseSensitivity READ caseSensitivity WRITE setCaseSensitivity)
 
 public:
+    /// A search line filtering @p listWidget (which may be set later).
     explicit ZListWidgetSearchLine(QWidget *parent = nullptr, QListWidget *listWidget = nullptr);
     ~ZListWidgetSearchLine() override;
 
@@ -34,6 +35,7 @@ public:
 public Q_SLOTS:
     /// Filters @p listWidget from now on; the previous list shows all its items again.
     void setListWidget(QListWidget *listWidget);
+    /// Sets whether the search is case-sensitive.
     void setCaseSensitivity(Qt::CaseSensitivity sensitivity);
     /// Filters the list by @p text; a null text means the line's own text.
     void updateSearch(const QString &text = QString());

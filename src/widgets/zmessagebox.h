@@ -30,6 +30,7 @@ enum ButtonCode {
     Continue = 5,
 };
 
+/// How a message box behaves.
 enum Option {
     /// Announce the box to the desktop (alert the window; error boxes also beep).
     Notify = 1,

@@ -21,6 +21,7 @@ class ZVELM_EXPORT ZMessageDialog : public QDialog
     Q_OBJECT
 
 public:
+    /// The kind of message, which chooses icon, title and buttons.
     enum Type { Information, Warning, Error, Question };
     Q_ENUM(Type)
 
@@ -28,8 +29,11 @@ public:
     explicit ZMessageDialog(Type type, const QString &text, QWidget *parent = nullptr);
     ~ZMessageDialog() override;
 
+    /// The kind of message.
     Type type() const;
+    /// The message.
     QString text() const;
+    /// Sets the message.
     void setText(const QString &text);
 
     /** The window title; each type has a translated default. */
@@ -38,9 +42,12 @@ public:
     void setIcon(const QIcon &icon);
     /** Extra text shown collapsed below the message; empty hides the toggle. */
     void setDetails(const QString &details);
+    /// The extra text shown below the message.
     QString details() const;
 
+    /// Replaces the buttons by @p buttons.
     void setButtons(QDialogButtonBox::StandardButtons buttons);
+    /// The dialog's button box, for adding buttons of your own.
     QDialogButtonBox *buttonBox() const;
 
     /** The button the user pressed to finish the dialog, NoButton while open. */

@@ -27,13 +27,17 @@ class ZVELM_EXPORT ZSelectAction : public QAction
     Q_PROPERTY(bool checkableItems READ hasCheckableItems WRITE setCheckableItems)
 
 public:
+    /// An action with a submenu of items, one of which is current.
     explicit ZSelectAction(QObject *parent = nullptr);
+    /// A select action with the text @p text.
     ZSelectAction(const QString &text, QObject *parent);
+    /// A select action with icon and text.
     ZSelectAction(const QIcon &icon, const QString &text, QObject *parent);
     ~ZSelectAction() override;
 
     /// Replaces all items; the current item is cleared. Nothing happens for the same list.
     void setItems(const QStringList &items);
+    /// The items' texts.
     QStringList items() const;
 
     /// The item actions in the submenu, in item order.
@@ -50,6 +54,7 @@ public:
 
     /// Whether items show a check mark for the current item (default true).
     bool hasCheckableItems() const;
+    /// Sets whether items show a check mark for the current item.
     void setCheckableItems(bool checkable);
 
     /// Removes all items.
@@ -60,7 +65,9 @@ Q_SIGNALS:
     void indexTriggered(int index);
     /// The user chose an item; @p text is its text without accelerator marker.
     void textTriggered(const QString &text);
+    /// Emitted when the items changed.
     void itemsChanged();
+    /// Emitted when the current item changed to @p index.
     void currentItemChanged(int index);
 
 private:

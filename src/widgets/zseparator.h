@@ -18,11 +18,14 @@ class ZVELM_EXPORT ZSeparator : public QFrame
 public:
     /// A horizontal line.
     explicit ZSeparator(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    /// A separator line in @p orientation.
     explicit ZSeparator(
         Qt::Orientation orientation, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~ZSeparator() override;
 
+    /// The line's orientation.
     Qt::Orientation orientation() const;
+    /// Sets the line's orientation.
     void setOrientation(Qt::Orientation orientation);
 };
 

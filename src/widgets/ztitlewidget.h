@@ -29,14 +29,19 @@ public:
     enum ImageAlignment { ImageLeft, ImageRight };
     Q_ENUM(ImageAlignment)
 
+    /// An empty title widget.
     explicit ZTitleWidget(QWidget *parent = nullptr);
     ~ZTitleWidget() override;
 
+    /// The title.
     QString text() const;
     /** The alignment given with the last setText(). */
     Qt::Alignment textAlignment() const;
+    /// The line under the title.
     QString comment() const;
+    /// The icon.
     QIcon icon() const;
+    /// Which side the icon is shown on.
     ImageAlignment iconAlignment() const;
     /** The size the icon is drawn at; 32×32 until set. */
     QSize iconSize() const;
@@ -48,9 +53,11 @@ public Q_SLOTS:
     void setComment(const QString &comment);
     /** Sets the icon; a null icon hides it. */
     void setIcon(const QIcon &icon, ZTitleWidget::ImageAlignment alignment = ImageLeft);
+    /// Sets the size the icon is drawn at.
     void setIconSize(const QSize &iconSize);
 
 protected:
+    /// Redraws the title when the palette or style changes.
     void changeEvent(QEvent *event) override;
 
 private:

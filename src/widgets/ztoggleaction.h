@@ -23,8 +23,11 @@ class ZVELM_EXPORT ZToggleAction : public QAction
     Q_OBJECT
 
 public:
+    /// A checkable action.
     explicit ZToggleAction(QObject *parent);
+    /// A checkable action with the text @p text.
     ZToggleAction(const QString &text, QObject *parent);
+    /// A checkable action with icon and text.
     ZToggleAction(const QIcon &icon, const QString &text, QObject *parent);
     ~ZToggleAction() override;
 
@@ -33,6 +36,7 @@ public:
      * normal text in both states.
      */
     void setCheckedState(const QString &checkedText);
+    /// The text shown while checked, or empty text.
     QString checkedStateText() const;
 
 protected Q_SLOTS:

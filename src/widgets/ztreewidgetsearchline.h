@@ -27,24 +27,33 @@ class ZVELM_EXPORT ZTreeWidgetSearchLine : public QLineEdit
         Qt::CaseSensitivity caseSensitivity READ caseSensitivity WRITE setCaseSensitivity NOTIFY caseSensitivityChanged)
 
 public:
+    /// A search line filtering @p treeWidget (which may be set later).
     explicit ZTreeWidgetSearchLine(QWidget *parent = nullptr, QTreeWidget *treeWidget = nullptr);
     ~ZTreeWidgetSearchLine() override;
 
+    /// The filtered tree, or null.
     QTreeWidget *treeWidget() const;
+    /// Whether the search is case-sensitive (default: not).
     Qt::CaseSensitivity caseSensitivity() const;
     /// The searched columns; empty means every column that is not hidden.
     QList<int> searchColumns() const;
 
 public Q_SLOTS:
+    /// Filters @p treeWidget from now on.
     void setTreeWidget(QTreeWidget *treeWidget);
+    /// Sets whether the search is case-sensitive.
     void setCaseSensitivity(Qt::CaseSensitivity sensitivity);
+    /// Searches only @p columns; empty for every visible column.
     void setSearchColumns(const QList<int> &columns);
     /// Filters the tree by @p pattern; an empty pattern shows every row.
     void updateSearch(const QString &pattern = QString());
 
 Q_SIGNALS:
+    /// Emitted when the search hides or shows @p item.
     void hiddenChanged(QTreeWidgetItem *item, bool hidden);
+    /// Emitted after the tree was filtered by @p searchString.
     void searchUpdated(const QString &searchString);
+    /// Emitted when the case sensitivity changed.
     void caseSensitivityChanged(Qt::CaseSensitivity caseSensitivity);
 
 protected:

@@ -18,6 +18,7 @@ class ZVELM_EXPORT ZTreeWidgetSearchLineWidget : public QWidget
 {
     Q_OBJECT
 public:
+    /// A labelled search line filtering @p treeWidget.
     explicit ZTreeWidgetSearchLineWidget(QWidget *parent = nullptr, QTreeWidget *treeWidget = nullptr);
     ~ZTreeWidgetSearchLineWidget() override;
 

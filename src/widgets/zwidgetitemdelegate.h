@@ -28,10 +28,12 @@ class ZVELM_EXPORT ZWidgetItemDelegate : public QAbstractItemDelegate
     Q_OBJECT
 
 public:
+    /// A delegate that shows widgets in the rows of @p itemView.
     explicit ZWidgetItemDelegate(QAbstractItemView *itemView, QObject *parent = nullptr);
     /** Deletes the widgets made for the rows. */
     ~ZWidgetItemDelegate() override;
 
+    /// The view the delegate serves.
     QAbstractItemView *itemView() const;
 
     /** The index whose widgets hold the keyboard focus, or an invalid index. */
@@ -54,6 +56,7 @@ protected:
     virtual void updateItemWidgets(const QList<QWidget *> &widgets, const QStyleOptionViewItem &option,
         const QPersistentModelIndex &index) const = 0;
 
+    /// Keeps the row widgets placed and their events routed.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
