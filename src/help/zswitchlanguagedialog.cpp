@@ -1,3 +1,4 @@
+#include "zqttranslations_p.h"
 #include "zswitchlanguagedialog_p.h"
 
 #include "zlanguageoverride.h"
@@ -46,6 +47,8 @@ std::unique_ptr<QSettings> openOverrideFile()
 void initializeLanguagesPreRoutine()
 {
     VeskoPrivate::initializeLanguages();
+    // Qt's own texts follow the languages chosen above
+    VeskoPrivate::loadQtTranslations();
 }
 } // namespace
 
