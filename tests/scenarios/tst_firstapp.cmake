@@ -9,6 +9,7 @@ zvelm_add_test(firstapp
 target_include_directories(tst_firstapp PRIVATE ${_firstapp})
 target_compile_definitions(tst_firstapp PRIVATE
     FIRSTAPP_LOCALEDIR="${PROJECT_BINARY_DIR}/examples/firstapp/locale")
-if(TARGET firstapp_translations)
+# the catalog target is defined later, with the examples; dependencies resolve at generate time
+if(ZVELM_BUILD_EXAMPLES)
     add_dependencies(tst_firstapp firstapp_translations)
 endif()

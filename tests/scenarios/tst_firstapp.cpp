@@ -9,6 +9,7 @@
 #include <zlocalizedstring.h>
 #include <ztoolbar.h>
 
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -178,6 +179,10 @@ private Q_SLOTS:
 
     void germanCatalog()
     {
+        // the catalog is compiled with the examples
+        if (!QFile::exists(QStringLiteral(FIRSTAPP_LOCALEDIR "/de/LC_MESSAGES/firstapp.mo"))) {
+            QSKIP("the example's catalog was not built");
+        }
         ZLocalizedString::addDomainLocaleDir("firstapp", QStringLiteral(FIRSTAPP_LOCALEDIR));
         const QByteArray previousDomain = ZLocalizedString::applicationDomain();
         ZLocalizedString::setApplicationDomain("firstapp");
