@@ -187,7 +187,15 @@ wait_for '^Shortcut file_new: Ctrl\+Shift\+K'
 
 step "hide a toolbar from its context menu"
 click '^  ToolBar mainToolBar ' 3
-wait_for '^  MenuItem "&?(Toolbars Shown|Main Toolbar)'
+wait_for '^  MenuItem "&?(Toolbars Shown|Main Toolbar|Lock Toolbar Positions)'
+if ! grep -Eq '^  MenuItem "&?(Toolbars Shown|Main Toolbar)' "$TRACE"; then
+    # toolbars start locked, and locked toolbars do not offer the shown-toolbars menu: unlock first
+    click '^  MenuItem "&?Lock Toolbar Positions'
+    wait_gone '^Window QMenu '
+    focus_main
+    click '^  ToolBar mainToolBar ' 3
+    wait_for '^  MenuItem "&?Toolbars Shown'
+fi
 if grep -Eq '^  MenuItem "&?Toolbars Shown' "$TRACE"; then
     click '^  MenuItem "&?Toolbars Shown'
     wait_for '^  MenuItem "&?Main Toolbar'
