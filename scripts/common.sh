@@ -7,7 +7,7 @@ export ZVELM_ROOT
 zvelm_ensure_packages() {
     local wanted=(qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5-dev gettext ninja-build cmake
         pkg-config clang libclang-rt-14-dev g++ libbenchmark-dev poppler-utils xvfb xdotool x11-utils doxygen
-        tango-icon-theme)
+        tango-icon-theme qttranslations5-l10n)
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
