@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -61,6 +62,10 @@ int main(int argc, char **argv)
             : QDir(programDir).absoluteFilePath(QStringLiteral("../" TEXTPAD_LOCALEDIR)));
     // outside a desktop session there is no icon theme; use an installed one when there is
     if (!QIcon::hasThemeIcon(QStringLiteral("document-new"))) {
+        QStringList paths = QIcon::themeSearchPaths();
+        paths += QStandardPaths::locateAll(
+            QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
+        QIcon::setThemeSearchPaths(paths);
         for (const char *theme : {"Tango", "Adwaita", "breeze"}) {
             QIcon::setThemeName(QString::fromLatin1(theme));
             if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) {
