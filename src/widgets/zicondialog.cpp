@@ -19,7 +19,7 @@
 
 namespace
 {
-// the folder "Context" values of the freedesktop icon theme specification
+// the folder "Context" values that icon themes use in their index files
 QString contextDirName(ZIconLoader::Context context)
 {
     switch (context) {

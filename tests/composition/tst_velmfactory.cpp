@@ -382,8 +382,8 @@ private Q_SLOTS:
         QFETCH(QStringList, files);
         QFETCH(QString, expected);
         const QString scheme = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-        for (const QString &spec : qAsConst(files)) {
-            const QStringList parts = spec.split(QLatin1Char('|'));
+        for (const QString &entry : qAsConst(files)) {
+            const QStringList parts = entry.split(QLatin1Char('|'));
             const QString component
                 = parts.at(1) == QLatin1String("APP") ? QCoreApplication::applicationName() : parts.at(1);
             writeScheme(parts.at(0) == QLatin1String("system") ? systemDataDir() : userDataDir(), component, scheme,

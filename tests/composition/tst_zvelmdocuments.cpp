@@ -145,12 +145,12 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(bool, deprecated);
 
-        const auto pathOf = [](const QString &spec) -> QString {
-            const QString rel = spec.mid(2);
-            return (spec.startsWith(QLatin1String("U:")) ? userDataDir() : systemData()) + QLatin1Char('/') + rel;
+        const auto pathOf = [](const QString &entry) -> QString {
+            const QString rel = entry.mid(2);
+            return (entry.startsWith(QLatin1String("U:")) ? userDataDir() : systemData()) + QLatin1Char('/') + rel;
         };
-        for (const QString &spec : qAsConst(files)) {
-            QVERIFY(ZVelmTest::writeFile(pathOf(spec), spec.toUtf8()));
+        for (const QString &entry : qAsConst(files)) {
+            QVERIFY(ZVelmTest::writeFile(pathOf(entry), entry.toUtf8()));
         }
         const bool builtin = expected.startsWith(QLatin1String("R:"));
         const QString file = builtin ? QStringLiteral("builtin.rc") : QStringLiteral("a.rc");

@@ -136,9 +136,9 @@ private Q_SLOTS:
         QFETCH(int, chosen);
 
         QStringList files;
-        for (const QString &spec : qAsConst(versions)) {
-            const QString where = spec.section(QLatin1Char(':'), 0, 0);
-            const QString version = spec.section(QLatin1Char(':'), 1);
+        for (const QString &entry : qAsConst(versions)) {
+            const QString where = entry.section(QLatin1Char(':'), 0, 0);
+            const QString version = entry.section(QLatin1Char(':'), 1);
             const QString path
                 = where == QLatin1String("u") ? userFile() : installedFile(QStringLiteral("opt/") + where);
             const QString attribute = version.isEmpty() ? QString() : QStringLiteral(" version=\"%1\"").arg(version);
