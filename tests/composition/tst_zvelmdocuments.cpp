@@ -20,29 +20,6 @@
 
 namespace
 {
-// Makes every file write beyond a few bytes fail, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
-
 QString userDataDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -239,7 +216,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtCriticalMsg, "Could not write to full.rc");
         bool saved = true;
         {
-            FileSizeLimit limit(1024);
+            ZVelmTest::FileSizeLimit limit(1024);
             saved = ZVelmFactory::saveConfigFile(doc, QStringLiteral("full.rc"));
         }
         QVERIFY(!saved);

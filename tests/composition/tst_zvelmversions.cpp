@@ -28,28 +28,6 @@ QString write(const QString &path, const QString &content)
     return ZVelmTest::writeFile(path, content.toUtf8()) ? path : QString();
 }
 
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
-
 const char s_installedV4[] = R"(<!DOCTYPE gui SYSTEM "zembedui.dtd">
 <gui name="app" version="4">
  <MenuBar><Menu name="file"><Action name="file_new"/></Menu></MenuBar>
@@ -276,7 +254,7 @@ private Q_SLOTS:
         QString chosen;
         QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Could not write to ") + userFile()));
         {
-            FileSizeLimit limit(1024);
+            ZVelmTest::FileSizeLimit limit(1024);
             chosen = ZVelmClient::findMostRecentXMLFile({userFile(), installed}, content);
         }
         // this run still uses the carried document; the stored copy is intact for the next one

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace
 {
@@ -29,7 +31,7 @@ void strictHandler(QtMsgType type, const QMessageLogContext &context, const QStr
         QTest::qFail(text.constData(), context.file ? context.file : __FILE__, context.line);
     }
 }
-}
+} // namespace
 
 namespace ZVelmTest
 {
@@ -85,6 +87,26 @@ int exec(QObject *testObject, int argc, char **argv)
     return ret;
 }
 
+FileSizeLimit::FileSizeLimit(unsigned long bytes)
+{
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_oldLimit = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    // without this the first write past the limit kills the test instead of failing
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_oldLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_oldHandler);
+}
+
 bool writeFile(const QString &path, const QByteArray &contents)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -100,4 +122,4 @@ QByteArray readFile(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-}
+} // namespace ZVelmTest

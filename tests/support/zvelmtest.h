@@ -22,10 +22,24 @@ void installStrictMessageHandler();
 /// Runs the tests the way QTest::qExec does, with the strict handler in place.
 int exec(QObject *testObject, int argc, char **argv);
 
+/// Makes every file write of this process beyond @p bytes fail, as on a full disk, while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long m_oldLimit;
+    void (*m_oldHandler)(int);
+};
+
 /// Writes a file, creating its directories; returns false on any failure.
 bool writeFile(const QString &path, const QByteArray &contents);
 QByteArray readFile(const QString &path);
-}
+} // namespace ZVelmTest
 
 #define ZVELM_TEST_MAIN(TestObject)                                                                                    \
     int main(int argc, char **argv)                                                                                    \
