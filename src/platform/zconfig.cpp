@@ -157,6 +157,27 @@ QStringList splitConfigList(const QString &text)
     return out;
 }
 
+// Only ASCII blanks are layout: a value may begin or end with any other character
+// (U+0085 or U+3000 count as spaces for QString::trimmed() but are written unescaped).
+static bool isLayoutBlank(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == ' ' || (u >= '\t' && u <= '\r');
+}
+
+static QStringView trimLayout(QStringView text)
+{
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && isLayoutBlank(text.at(begin))) {
+        ++begin;
+    }
+    while (end > begin && isLayoutBlank(text.at(end - 1))) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
 // Parses "[a][b]" into its segments; false for a header that does not close.
 static bool parseGroupHeader(QStringView line, QStringList *segments)
 {
@@ -180,7 +201,7 @@ static bool parseGroupHeader(QStringView line, QStringList *segments)
             segments->append(unescapeConfigText(raw));
         }
         i = j + 1;
-        while (i < line.size() && line.at(i).isSpace()) {
+        while (i < line.size() && isLayoutBlank(line.at(i))) {
             ++i;
         }
     }
@@ -206,7 +227,8 @@ ConfigParseResult parseConfig(const QByteArray &data)
             end = data.size();
         }
         ++lineNo;
-        const QString line = QString::fromUtf8(data.constData() + start, end - start).trimmed();
+        const QString fullLine = QString::fromUtf8(data.constData() + start, end - start);
+        const QStringView line = trimLayout(fullLine);
         start = end + 1;
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))) {
             continue;
@@ -227,7 +249,7 @@ ConfigParseResult parseConfig(const QByteArray &data)
             continue;
         }
         const int eq = line.indexOf(QLatin1Char('='));
-        QStringView rawKey = eq < 0 ? QStringView(line) : QStringView(line).left(eq).trimmed();
+        QStringView rawKey = eq < 0 ? line : trimLayout(line.left(eq));
         bool deleted = false;
         bool skip = false;
         while (rawKey.endsWith(QLatin1Char(']'))) {
@@ -241,7 +263,7 @@ ConfigParseResult parseConfig(const QByteArray &data)
             } else if (!option.startsWith(QLatin1Char('$'))) {
                 skip = true; // a localized variant of the key: not supported
             }
-            rawKey = rawKey.left(open).trimmed();
+            rawKey = trimLayout(rawKey.left(open));
         }
         if (rawKey.isEmpty() || (eq < 0 && !deleted)) {
             bad();
@@ -253,7 +275,7 @@ ConfigParseResult parseConfig(const QByteArray &data)
         ConfigEntry entry;
         entry.deleted = deleted;
         if (!deleted) {
-            entry.value = unescapeConfigText(QStringView(line).mid(eq + 1).trimmed());
+            entry.value = unescapeConfigText(trimLayout(line.mid(eq + 1)));
         }
         result.groups[group].insert(unescapeConfigText(rawKey), entry);
     }

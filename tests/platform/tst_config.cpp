@@ -67,6 +67,8 @@ private Q_SLOTS:
         QTest::newRow("empty text") << QVariant(QString());
         QTest::newRow("text with spaces") << QVariant(QStringLiteral("  leading and trailing  "));
         QTest::newRow("special characters") << QVariant(QStringLiteral("a=b [c] \\d\n#e;f\tü€😀\r\\x41\\s"));
+        // blanks other than ASCII ones are text, not layout
+        QTest::newRow("unicode edge spaces") << QVariant(QStringLiteral("\u0085next line\u3000\u00a0"));
         QTest::newRow("byte array") << QVariant(QByteArray("raw\x01 bytes"));
         QTest::newRow("list") << QVariant(QStringList{QStringLiteral("a,b"), QString(), QStringLiteral("c\\")});
         QTest::newRow("list of one empty") << QVariant(QStringList{QString()});
