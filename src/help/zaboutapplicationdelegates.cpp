@@ -97,8 +97,95 @@ void ZAboutApplicationListView::wheelEvent(QWheelEvent *e)
     QListView::wheelEvent(e);
 }
 
-ZAboutApplicationPersonListDelegate::ZAboutApplicationPersonListDelegate(QAbstractItemView *itemView, QObject *parent)
+ZAboutApplicationRowDelegate::ZAboutApplicationRowDelegate(QAbstractItemView *itemView, QObject *parent)
     : ZWidgetItemDelegate(itemView, parent)
+{ }
+
+int ZAboutApplicationRowDelegate::leftIndent(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    Q_UNUSED(index)
+    return option.fontMetrics.height() / 2;
+}
+
+int ZAboutApplicationRowDelegate::minimumHeight(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    Q_UNUSED(index)
+    return 2 * (option.fontMetrics.height() / 2);
+}
+
+void ZAboutApplicationRowDelegate::labelCreated(QLabel *label, const QModelIndex &index) const
+{
+    Q_UNUSED(label)
+    Q_UNUSED(index)
+}
+
+QRect ZAboutApplicationRowDelegate::widgetsRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int f = option.fontMetrics.height();
+    const int m = f / 2;
+    const int width = viewWidth(itemView(), option);
+    const int left = leftIndent(option, index);
+    return QRect(option.rect.left() + left, option.rect.top() + f / 4, qMax(1, width - left - m), 0);
+}
+
+QSize ZAboutApplicationRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int f = option.fontMetrics.height();
+    const QRect area = widgetsRect(option, index);
+    const int textHeight = f / 4 + richTextHeight(labelText(index), area.width(), option.font) + ToolBarHeight;
+    return QSize(7 * f, qMax(textHeight, minimumHeight(option, index)));
+}
+
+void ZAboutApplicationRowDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    Q_UNUSED(index)
+    const QWidget *widget = option.widget ? option.widget : itemView();
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+}
+
+QList<QWidget *> ZAboutApplicationRowDelegate::createItemWidgets(const QModelIndex &index) const
+{
+    QLabel *label = makeLabel(nullptr);
+    labelCreated(label, index);
+    ZToolBar *toolBar = makeToolBar(nullptr);
+    for (int i = 0; i < linkCount(); ++i) {
+        auto *action = new QAction(toolBar);
+        action->setVisible(false);
+        toolBar->addAction(action);
+    }
+    connect(toolBar, &QToolBar::actionTriggered, this, &openActionUrl);
+    return {label, toolBar};
+}
+
+void ZAboutApplicationRowDelegate::updateItemWidgets(
+    const QList<QWidget *> &widgets, const QStyleOptionViewItem &option, const QPersistentModelIndex &index) const
+{
+    if (widgets.size() < 2 || !index.isValid()) {
+        return;
+    }
+    const QRect area = widgetsRect(option, index);
+
+    auto *label = qobject_cast<QLabel *>(widgets.at(0));
+    const QString text = labelText(index);
+    label->setText(text);
+    const int textHeight = richTextHeight(text, area.width(), option.font);
+    label->setGeometry(area.left(), area.top(), area.width(), textHeight);
+
+    auto *toolBar = qobject_cast<ZToolBar *>(widgets.at(1));
+    const QList<QAction *> links = toolBar->actions();
+    if (links.size() >= linkCount()) {
+        updateLinks(links, index);
+    }
+    toolBar->setGeometry(area.left(), area.top() + textHeight, area.width(), ToolBarHeight);
+    if (itemView()) {
+        itemView()->viewport()->update();
+    }
+}
+
+ZAboutApplicationPersonListDelegate::ZAboutApplicationPersonListDelegate(QAbstractItemView *itemView, QObject *parent)
+    : ZAboutApplicationRowDelegate(itemView, parent)
 { }
 
 QString ZAboutApplicationPersonListDelegate::buildLabelText(const ZAboutApplicationPersonProfile &profile)
@@ -112,45 +199,34 @@ QString ZAboutApplicationPersonListDelegate::buildLabelText(const ZAboutApplicat
     return text;
 }
 
+QString ZAboutApplicationPersonListDelegate::labelText(const QModelIndex &index) const
+{
+    return buildLabelText(index.data().value<ZAboutApplicationPersonProfile>());
+}
+
 bool ZAboutApplicationPersonListDelegate::showPhotos(const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const ZAboutApplicationPersonModel *>(index.model());
     return model && model->showRemoteAvatars() && model->hasAvatarArrived();
 }
 
-int ZAboutApplicationPersonListDelegate::heightForString(
-    const QString &string, int lineWidth, const QStyleOptionViewItem &option) const
+int ZAboutApplicationPersonListDelegate::leftIndent(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return richTextHeight(string, lineWidth, option.font);
+    const int m = option.fontMetrics.height() / 2;
+    return showPhotos(index) ? 3 * m + AvatarSize : m;
 }
 
-QRect ZAboutApplicationPersonListDelegate::widgetsRect(
+int ZAboutApplicationPersonListDelegate::minimumHeight(
     const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int f = option.fontMetrics.height();
-    const int m = f / 2;
-    const int width = viewWidth(itemView(), option);
-    const int left = showPhotos(index) ? 3 * m + AvatarSize : m;
-    return QRect(option.rect.left() + left, option.rect.top() + f / 4, qMax(1, width - left - m), 0);
-}
-
-QSize ZAboutApplicationPersonListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    const int f = option.fontMetrics.height();
-    const int m = f / 2;
-    const auto profile = index.data().value<ZAboutApplicationPersonProfile>();
-    const QRect area = widgetsRect(option, index);
-    const int textHeight = f / 4 + heightForString(buildLabelText(profile), area.width(), option) + ToolBarHeight;
-    return QSize(7 * f, qMax(textHeight, 2 * m + AvatarSize));
+    Q_UNUSED(index)
+    return 2 * (option.fontMetrics.height() / 2) + AvatarSize;
 }
 
 void ZAboutApplicationPersonListDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QWidget *widget = option.widget ? option.widget : itemView();
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-
+    ZAboutApplicationRowDelegate::paint(painter, option, index);
     if (!showPhotos(index)) {
         return;
     }
@@ -178,82 +254,48 @@ void ZAboutApplicationPersonListDelegate::paint(
     }
 }
 
-QList<QWidget *> ZAboutApplicationPersonListDelegate::createItemWidgets(const QModelIndex &index) const
+int ZAboutApplicationPersonListDelegate::linkCount() const
 {
-    Q_UNUSED(index)
-    QLabel *label = makeLabel(nullptr);
-    ZToolBar *toolBar = makeToolBar(nullptr);
-    for (int i = 0; i < 3; ++i) {
-        auto *action = new QAction(toolBar);
-        action->setVisible(false);
-        toolBar->addAction(action);
-    }
-    connect(toolBar, &QToolBar::actionTriggered, this, &ZAboutApplicationPersonListDelegate::launchUrl);
-    return {label, toolBar};
+    return 3; // e-mail, home page, profile
 }
 
-void ZAboutApplicationPersonListDelegate::updateItemWidgets(
-    const QList<QWidget *> &widgets, const QStyleOptionViewItem &option, const QPersistentModelIndex &index) const
+void ZAboutApplicationPersonListDelegate::updateLinks(const QList<QAction *> &links, const QModelIndex &index) const
 {
-    if (widgets.size() < 2 || !index.isValid()) {
-        return;
-    }
     const auto profile = index.data().value<ZAboutApplicationPersonProfile>();
-    const QRect area = widgetsRect(option, index);
+    QAction *mail = links.at(0);
+    mail->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
+    mail->setText(zi18ndc("zvelm5", "Action to send an email to a contributor", "Email contributor").toString());
+    mail->setToolTip(
+        zi18ndc("zvelm5", "@info:tooltip Action to send an email to a contributor", "Email contributor\n%1")
+            .subs(profile.email())
+            .toString());
+    mail->setData(QString(QStringLiteral("mailto:") + profile.email()));
+    mail->setVisible(!profile.email().isEmpty());
 
-    auto *label = qobject_cast<QLabel *>(widgets.at(0));
-    const QString text = buildLabelText(profile);
-    label->setText(text);
-    const int textHeight = heightForString(text, area.width(), option);
-    label->setGeometry(area.left(), area.top(), area.width(), textHeight);
+    QAction *home = links.at(1);
+    home->setIcon(QIcon::fromTheme(QStringLiteral("internet-services")));
+    home->setText(zi18ndc("zvelm5", "@action", "Visit contributor's homepage").toString());
+    home->setToolTip(zi18ndc("zvelm5", "@info:tooltip", "Visit contributor's homepage\n%1")
+                         .subs(profile.homepage().toString())
+                         .toString());
+    home->setData(profile.homepage().toString());
+    home->setVisible(!profile.homepage().isEmpty());
 
-    auto *toolBar = qobject_cast<ZToolBar *>(widgets.at(1));
-    const QList<QAction *> actions = toolBar->actions();
-    if (actions.size() >= 3) {
-        QAction *mail = actions.at(0);
-        mail->setIcon(QIcon::fromTheme(QStringLiteral("mail-send")));
-        mail->setText(zi18ndc("zvelm5", "Action to send an email to a contributor", "Email contributor").toString());
-        mail->setToolTip(
-            zi18ndc("zvelm5", "@info:tooltip Action to send an email to a contributor", "Email contributor\n%1")
-                .subs(profile.email())
-                .toString());
-        mail->setData(QString(QStringLiteral("mailto:") + profile.email()));
-        mail->setVisible(!profile.email().isEmpty());
-
-        QAction *home = actions.at(1);
-        home->setIcon(QIcon::fromTheme(QStringLiteral("internet-services")));
-        home->setText(zi18ndc("zvelm5", "@action", "Visit contributor's homepage").toString());
-        home->setToolTip(zi18ndc("zvelm5", "@info:tooltip", "Visit contributor's homepage\n%1")
-                             .subs(profile.homepage().toString())
-                             .toString());
-        home->setData(profile.homepage().toString());
-        home->setVisible(!profile.homepage().isEmpty());
-
-        QAction *ocs = actions.at(2);
-        ocs->setIcon(QIcon::fromTheme(QStringLiteral("get-hot-new-stuff")));
-        ocs->setText(QString());
-        // the profile service has no display name of its own here
-        ocs->setToolTip(zi18ndc("zvelm5", "@info:tooltip", "Visit contributor's profile on %1\n%2")
-                            .subs(QString())
-                            .subs(profile.ocsProfileUrl())
-                            .toString());
-        ocs->setData(profile.ocsProfileUrl());
-        ocs->setVisible(!profile.ocsProfileUrl().isEmpty());
-    }
-    toolBar->setGeometry(area.left(), area.top() + textHeight, area.width(), ToolBarHeight);
-    if (itemView()) {
-        itemView()->viewport()->update();
-    }
-}
-
-void ZAboutApplicationPersonListDelegate::launchUrl(QAction *action) const
-{
-    openActionUrl(action);
+    QAction *ocs = links.at(2);
+    ocs->setIcon(QIcon::fromTheme(QStringLiteral("get-hot-new-stuff")));
+    ocs->setText(QString());
+    // the profile service has no display name of its own here
+    ocs->setToolTip(zi18ndc("zvelm5", "@info:tooltip", "Visit contributor's profile on %1\n%2")
+                        .subs(QString())
+                        .subs(profile.ocsProfileUrl())
+                        .toString());
+    ocs->setData(profile.ocsProfileUrl());
+    ocs->setVisible(!profile.ocsProfileUrl().isEmpty());
 }
 
 ZAboutApplicationComponentListDelegate::ZAboutApplicationComponentListDelegate(
     QAbstractItemView *itemView, QObject *parent)
-    : ZWidgetItemDelegate(itemView, parent)
+    : ZAboutApplicationRowDelegate(itemView, parent)
 { }
 
 QString ZAboutApplicationComponentListDelegate::buildLabelText(const ZAboutApplicationComponentProfile &profile)
@@ -277,45 +319,13 @@ QString ZAboutApplicationComponentListDelegate::buildLabelText(const ZAboutAppli
     return text;
 }
 
-int ZAboutApplicationComponentListDelegate::heightForString(
-    const QString &string, int lineWidth, const QStyleOptionViewItem &option) const
+QString ZAboutApplicationComponentListDelegate::labelText(const QModelIndex &index) const
 {
-    return richTextHeight(string, lineWidth, option.font);
+    return buildLabelText(index.data().value<ZAboutApplicationComponentProfile>());
 }
 
-QRect ZAboutApplicationComponentListDelegate::widgetsRect(
-    const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ZAboutApplicationComponentListDelegate::labelCreated(QLabel *label, const QModelIndex &index) const
 {
-    Q_UNUSED(index)
-    const int f = option.fontMetrics.height();
-    const int m = f / 2;
-    const int width = viewWidth(itemView(), option);
-    return QRect(option.rect.left() + m, option.rect.top() + f / 4, qMax(1, width - 2 * m), 0);
-}
-
-QSize ZAboutApplicationComponentListDelegate::sizeHint(
-    const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    const int f = option.fontMetrics.height();
-    const int m = f / 2;
-    const auto profile = index.data().value<ZAboutApplicationComponentProfile>();
-    const QRect area = widgetsRect(option, index);
-    const int textHeight = f / 4 + heightForString(buildLabelText(profile), area.width(), option) + ToolBarHeight;
-    return QSize(7 * f, qMax(textHeight, 2 * m));
-}
-
-void ZAboutApplicationComponentListDelegate::paint(
-    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    Q_UNUSED(index)
-    const QWidget *widget = option.widget ? option.widget : itemView();
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-}
-
-QList<QWidget *> ZAboutApplicationComponentListDelegate::createItemWidgets(const QModelIndex &index) const
-{
-    QLabel *label = makeLabel(nullptr);
     const QPersistentModelIndex persistent(index);
     connect(label, &QLabel::linkActivated, this, [this, persistent] {
         if (!persistent.isValid()) {
@@ -325,49 +335,23 @@ QList<QWidget *> ZAboutApplicationComponentListDelegate::createItemWidgets(const
         auto *dialog = new ZLicenseDialog(profile.license(), itemView() ? itemView()->window() : nullptr);
         dialog->show();
     });
-    ZToolBar *toolBar = makeToolBar(nullptr);
-    auto *action = new QAction(toolBar);
-    action->setVisible(false);
-    toolBar->addAction(action);
-    connect(toolBar, &QToolBar::actionTriggered, this, &ZAboutApplicationComponentListDelegate::launchUrl);
-    return {label, toolBar};
 }
 
-void ZAboutApplicationComponentListDelegate::updateItemWidgets(
-    const QList<QWidget *> &widgets, const QStyleOptionViewItem &option, const QPersistentModelIndex &index) const
+int ZAboutApplicationComponentListDelegate::linkCount() const
 {
-    if (widgets.size() < 2 || !index.isValid()) {
-        return;
-    }
+    return 1; // home page
+}
+
+void ZAboutApplicationComponentListDelegate::updateLinks(const QList<QAction *> &links, const QModelIndex &index) const
+{
     const auto profile = index.data().value<ZAboutApplicationComponentProfile>();
-    const QRect area = widgetsRect(option, index);
-
-    auto *label = qobject_cast<QLabel *>(widgets.at(0));
-    const QString text = buildLabelText(profile);
-    label->setText(text);
-    const int textHeight = heightForString(text, area.width(), option);
-    label->setGeometry(area.left(), area.top(), area.width(), textHeight);
-
-    auto *toolBar = qobject_cast<ZToolBar *>(widgets.at(1));
-    const QList<QAction *> actions = toolBar->actions();
-    if (!actions.isEmpty()) {
-        QAction *home = actions.at(0);
-        home->setIcon(QIcon::fromTheme(QStringLiteral("internet-services")));
-        home->setText(zi18ndc("zvelm5", "@action", "Visit component's homepage").toString());
-        home->setToolTip(zi18ndc("zvelm5", "@info:tooltip", "Visit components's homepage\n%1")
-                             .subs(profile.webAddress())
-                             .toString());
-        home->setData(profile.webAddress());
-        home->setVisible(!profile.webAddress().isEmpty());
-    }
-    toolBar->setGeometry(area.left(), area.top() + textHeight, area.width(), ToolBarHeight);
-    if (itemView()) {
-        itemView()->viewport()->update();
-    }
-}
-
-void ZAboutApplicationComponentListDelegate::launchUrl(QAction *action) const
-{
-    openActionUrl(action);
+    QAction *home = links.at(0);
+    home->setIcon(QIcon::fromTheme(QStringLiteral("internet-services")));
+    home->setText(zi18ndc("zvelm5", "@action", "Visit component's homepage").toString());
+    home->setToolTip(zi18ndc("zvelm5", "@info:tooltip", "Visit components's homepage\n%1")
+                         .subs(profile.webAddress())
+                         .toString());
+    home->setData(profile.webAddress());
+    home->setVisible(!profile.webAddress().isEmpty());
 }
 } // namespace VeskoPrivate

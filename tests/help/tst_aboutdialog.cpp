@@ -578,9 +578,10 @@ void TestAboutDialog::veskoDialog()
     // the illustration is drawn, not left blank
     const auto labels = dialog.findChildren<QLabel *>();
     const QLabel *imageLabel = *std::find_if(
-        labels.cbegin(), labels.cend(), [](QLabel *l) { return l->pixmap() && !l->pixmap()->isNull(); });
-    const QImage image = imageLabel->pixmap()->toImage();
-    QCOMPARE(image.size() / imageLabel->pixmap()->devicePixelRatio(), QSize(150, 250));
+        labels.cbegin(), labels.cend(), [](QLabel *l) { return !l->pixmap(Qt::ReturnByValue).isNull(); });
+    const QPixmap pixmap = imageLabel->pixmap(Qt::ReturnByValue);
+    const QImage image = pixmap.toImage();
+    QCOMPARE(image.size() / pixmap.devicePixelRatio(), QSize(150, 250));
     QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);
     QVERIFY(!QPixmap(QStringLiteral(":/zvelm5/thumb_frame.png")).isNull());
 }

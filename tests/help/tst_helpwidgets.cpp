@@ -312,7 +312,7 @@ void TestHelpWidgets::titleWidgetHidesEmptyParts()
     title.setIcon(QIcon(pixmap));
     QCOMPARE(visibleLabels(), 2);
     auto *iconLabel = *std::find_if(
-        labels.cbegin(), labels.cend(), [](QLabel *l) { return l->pixmap() && !l->pixmap()->isNull(); });
+        labels.cbegin(), labels.cend(), [](QLabel *l) { return !l->pixmap(Qt::ReturnByValue).isNull(); });
     QCOMPARE(iconLabel->size(), QSize(48, 48));
     title.setComment(QStringLiteral("comment"));
     QCOMPARE(visibleLabels(), 3);
