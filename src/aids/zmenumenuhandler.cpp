@@ -1,6 +1,7 @@
 #include "zmenumenuhandler_p.h"
 
 #include "zvelmdebug_p.h"
+#include "zvelmdocument_p.h"
 
 #include <zactioncollection.h>
 #include <zguiitem.h>
@@ -201,7 +202,8 @@ void ZMenuMenuHandler::slotAddToToolBar(int index)
         return;
     }
     QDomDocument document;
-    document.setContent(ZVelmFactory::readConfigFile(client->xmlFile(), client->componentName()));
+    // the same guarded reading as every other document: the user's file may be anything
+    VeskoPrivate::parseDocument(document, ZVelmFactory::readConfigFile(client->xmlFile(), client->componentName()));
     QDomElement root = document.documentElement();
     if (root.isNull()) {
         // nothing to add to: writing a document of one toolbar would hide the client's menus

@@ -466,7 +466,28 @@ void ZVelmClient::stateChanged(const QString &newState, ReverseStateChange rever
 
 void ZVelmClient::loadStandardsXmlFile()
 {
-    setXML(ZVelmFactory::readConfigFile(standardsXmlFileLocation()), false);
+    Q_D(ZVelmClient);
+    // Every window reads the same standards document: a copy of the last one parsed is several
+    // times cheaper than parsing it again.
+    struct ParsedStandards
+    {
+        QString text;
+        QDomDocument document;
+    };
+    static ParsedStandards cache;
+    const QString text = ZVelmFactory::readConfigFile(standardsXmlFileLocation());
+    if (text.isEmpty() || text != cache.text) {
+        QDomDocument parsed;
+        if (!VeskoPrivate::parseDocument(parsed, text)) {
+            setXML(text, false); // reports the error and clears the document
+            return;
+        }
+        cache.text = text;
+        cache.document = parsed;
+    }
+    QDomDocument doc = cache.document.cloneNode(true).toDocument();
+    VeskoPrivate::fillTranslationDomains(doc, d->m_textTagNames);
+    setDOMDocument(doc, false);
 }
 
 QString ZVelmClient::standardsXmlFileLocation()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QDomImplementation>
 #include <QXmlStreamReader>
 
 namespace VeskoPrivate
@@ -26,26 +27,33 @@ void setError(
     }
 }
 
-// The streaming reader neither recurses nor expands entities, so it can judge
-// any input cheaply before the DOM parser sees it.
-bool precheck(const QString &text, QString *errorMessage, int *errorLine, int *errorColumn)
+// Builds the document in one pass of the streaming reader, which neither recurses nor
+// expands entities, so any input is judged cheaply; QDomDocument's own parser is several
+// times slower and would accept what the checks here refuse.
+bool buildDocument(QDomDocument &out, const QString &text, QString *errorMessage, int *errorLine, int *errorColumn)
 {
     QXmlStreamReader reader(text);
+    // prefixes stay part of the names, as documents are read and written without namespaces
+    reader.setNamespaceProcessing(false);
+    QDomDocument document{QString()}; // not a null document: nodes are appended to it at once
+    QDomNode current = document;
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > MaxDocumentDepth) {
-                setError(errorMessage, errorLine, errorColumn,
-                    QStringLiteral("elements nested deeper than %1 levels").arg(MaxDocumentDepth), reader.lineNumber(),
-                    reader.columnNumber());
-                return false;
+        case QXmlStreamReader::StartDocument:
+            if (!reader.documentVersion().isEmpty()) {
+                // written the way Qt's DOM parser records the declaration
+                QString data = QStringLiteral("version='%1'").arg(reader.documentVersion());
+                if (!reader.documentEncoding().isEmpty()) {
+                    data += QStringLiteral(" encoding='%1'").arg(reader.documentEncoding());
+                }
+                if (reader.isStandaloneDocument()) {
+                    data += QStringLiteral(" standalone='yes'");
+                }
+                document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"), data));
             }
             break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::DTD: {
             if (!reader.entityDeclarations().isEmpty()
                 || reader.text().contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive)) {
                 setError(errorMessage, errorLine, errorColumn,
@@ -53,6 +61,51 @@ bool precheck(const QString &text, QString *errorMessage, int *errorLine, int *e
                     reader.columnNumber());
                 return false;
             }
+            // the document type can only be given when the document is made
+            const QDomNode prolog = document.firstChild();
+            document = QDomDocument(QDomImplementation().createDocumentType(
+                reader.dtdName().toString(), reader.dtdPublicId().toString(), reader.dtdSystemId().toString()));
+            if (!prolog.isNull()) {
+                document.appendChild(document.importNode(prolog, true));
+            }
+            current = document;
+            break;
+        }
+        case QXmlStreamReader::StartElement: {
+            if (++depth > MaxDocumentDepth) {
+                setError(errorMessage, errorLine, errorColumn,
+                    QStringLiteral("elements nested deeper than %1 levels").arg(MaxDocumentDepth), reader.lineNumber(),
+                    reader.columnNumber());
+                return false;
+            }
+            QDomElement element = document.createElement(reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes) {
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            }
+            current = current.appendChild(element);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            current = current.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA()) {
+                current.appendChild(document.createCDATASection(reader.text().toString()));
+            } else if (!reader.isWhitespace() && depth > 0) {
+                current.appendChild(document.createTextNode(reader.text().toString()));
+            }
+            break;
+        case QXmlStreamReader::Comment:
+            current.appendChild(document.createComment(reader.text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            current.appendChild(document.createProcessingInstruction(
+                reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString()));
+            break;
+        case QXmlStreamReader::EntityReference:
+            current.appendChild(document.createEntityReference(reader.name().toString()));
             break;
         default:
             break;
@@ -63,6 +116,7 @@ bool precheck(const QString &text, QString *errorMessage, int *errorLine, int *e
             errorMessage, errorLine, errorColumn, reader.errorString(), reader.lineNumber(), reader.columnNumber());
         return false;
     }
+    out = document;
     return true;
 }
 } // namespace
@@ -70,19 +124,7 @@ bool precheck(const QString &text, QString *errorMessage, int *errorLine, int *e
 bool parseDocument(QDomDocument &document, const QString &text, QString *errorMessage, int *errorLine, int *errorColumn)
 {
     document = QDomDocument();
-    if (!precheck(text, errorMessage, errorLine, errorColumn)) {
-        return false;
-    }
-    QDomDocument parsed;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!parsed.setContent(text, &message, &line, &column)) {
-        setError(errorMessage, errorLine, errorColumn, message, line, column);
-        return false;
-    }
-    document = parsed;
-    return true;
+    return buildDocument(document, text, errorMessage, errorLine, errorColumn);
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &data)

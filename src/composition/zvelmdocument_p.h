@@ -20,11 +20,13 @@ namespace VeskoPrivate
 constexpr int MaxDocumentDepth = 256;
 
 /**
- * Parses @p text into @p document after checking it with a streaming reader:
- * documents nested deeper than MaxDocumentDepth and documents whose type line
- * declares entities are refused (entity expansion can make the DOM parser use
- * gigabytes). A plain external document type line is allowed. On failure
- * @p document is left null and the error is described in the out parameters.
+ * Parses @p text into @p document with a streaming reader, which neither
+ * recurses nor expands entities: documents nested deeper than MaxDocumentDepth
+ * and documents whose type line declares entities are refused. A plain
+ * external document type line is allowed. As with QDomDocument::setContent(),
+ * whitespace-only text is dropped and prefixed names are kept as they are
+ * written. On failure @p document is left null and the error is described in
+ * the out parameters.
  */
 ZVELM_EXPORT bool parseDocument(QDomDocument &document, const QString &text, QString *errorMessage = nullptr,
     int *errorLine = nullptr, int *errorColumn = nullptr);

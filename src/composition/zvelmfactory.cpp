@@ -201,7 +201,11 @@ void ZVelmFactoryPrivate::applyActionProperties(const QList<QAction *> &actions,
             if (remembered.isValid()) {
                 const QList<QKeySequence> defaults = keySequences(remembered);
                 action->setShortcuts(defaults);
-                action->setProperty(s_defaultShortcuts, QVariant::fromValue(defaults));
+                // setting a dynamic property always sends an event: most actions already hold their defaults
+                const QVariant stored = action->property(s_defaultShortcuts);
+                if (!stored.isValid() || keySequences(stored) != defaults) {
+                    action->setProperty(s_defaultShortcuts, QVariant::fromValue(defaults));
+                }
             } else {
                 action->setShortcuts(QList<QKeySequence>());
             }

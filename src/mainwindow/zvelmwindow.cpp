@@ -16,7 +16,7 @@
 #include <ztoolbar.h>
 #include <zvelmfactory.h>
 
-#include <QMap>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -307,7 +307,7 @@ void ZVelmWindow::checkAmbiguousShortcuts()
     QAction *cut = collection->action(QStringLiteral("edit_cut"));
     QAction *del = collection->action(QStringLiteral("deletefile"));
 
-    QMap<QString, QAction *> owners;
+    QHash<QKeySequence, QAction *> owners; // equal sequences have equal portable texts
     const auto actions = collection->actions();
     for (QAction *action : actions) {
         if (!action->isEnabled()) {
@@ -318,10 +318,9 @@ void ZVelmWindow::checkAmbiguousShortcuts()
             if (sequence.isEmpty()) {
                 continue;
             }
-            const QString key = sequence.toString(QKeySequence::PortableText);
-            const auto it = owners.constFind(key);
+            const auto it = owners.constFind(sequence);
             if (it == owners.constEnd()) {
-                owners.insert(key, action);
+                owners.insert(sequence, action);
                 continue;
             }
             QAction *earlier = it.value();
@@ -346,7 +345,7 @@ void ZVelmWindow::checkAmbiguousShortcuts()
                       .subs(sequence.toString(QKeySequence::NativeText))
                       .toString()
                 + QStringLiteral("<a href=\"%1\">%1</a>").arg(bugTrackerUrl);
-            QString dontShowAgainName = earlierText + currentText + key;
+            QString dontShowAgainName = earlierText + currentText + sequence.toString(QKeySequence::PortableText);
             dontShowAgainName.remove(QLatin1Char('\\'));
             ZMessageBox::information(this, text, zi18nd("zvelm5", "Ambiguous Shortcuts").toString(), dontShowAgainName,
                 ZMessageBox::Notify | ZMessageBox::AllowLink);

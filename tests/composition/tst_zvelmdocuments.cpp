@@ -348,6 +348,41 @@ private Q_SLOTS:
         }
     }
 
+    // documents read by the library come out as Qt's own DOM parser would make them
+    void parsedAsQtDomParses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("declaration and document type") << QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE gui SYSTEM \"zembedui.dtd\">\n<gui name=\"a\"/>\n");
+        QTest::newRow("standalone declaration")
+            << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><gui/>");
+        QTest::newRow("public document type")
+            << QStringLiteral("<!DOCTYPE gui PUBLIC \"-//Z//DTD GUI//EN\" \"gui.dtd\"><gui/>");
+        QTest::newRow("layout whitespace") << QStringLiteral("<gui>\n  <MenuBar>\n    <Menu name=\"file\"/>\n  </MenuBar>\n</gui>");
+        QTest::newRow("comments and instructions") << QStringLiteral(
+            "<!-- before --><gui><!-- inside --><?target some data?><MenuBar/></gui><!-- after -->");
+        QTest::newRow("text with references")
+            << QStringLiteral("<gui><text>&amp;File &lt;&gt; &#x263a; &#65;</text><text context=\"x\">  padded  </text></gui>");
+        QTest::newRow("character data section") << QStringLiteral("<gui><text><![CDATA[<b>bold</b> & more]]></text></gui>");
+        QTest::newRow("prefixed names")
+            << QStringLiteral("<gui xmlns:z=\"urn:z\" z:extra=\"1\"><z:Menu z:name=\"m\"/></gui>");
+        QTest::newRow("newline kept by reference") << QStringLiteral("<gui><Action name=\"a&#xa;b\" text=\"&quot;q&apos;\"/></gui>");
+        QTest::newRow("mixed content") << QStringLiteral("<gui><text>one <b>two</b> three</text></gui>");
+    }
+
+    void parsedAsQtDomParses()
+    {
+        QFETCH(QString, text);
+        QDomDocument expected;
+        QVERIFY(expected.setContent(text));
+        QDomDocument doc;
+        QVERIFY(VeskoPrivate::parseDocument(doc, text));
+        QCOMPARE(doc.toString(1), expected.toString(1));
+        QCOMPARE(doc.doctype().name(), expected.doctype().name());
+        QCOMPARE(doc.doctype().systemId(), expected.doctype().systemId());
+        QCOMPARE(doc.doctype().publicId(), expected.doctype().publicId());
+    }
+
     void largeDocumentLoads()
     {
         QString xml = QStringLiteral("<gui name=\"big\"><MenuBar><Menu name=\"m\">");
