@@ -168,13 +168,23 @@ void ZVelmFactoryPrivate::setClientBuilder(ZVelmClient *client)
     }
 }
 
-void ZVelmFactoryPrivate::rememberDefaultShortcuts(const QList<QAction *> &actions)
+std::vector<ZVelmFactoryPrivate::RememberedShortcuts> ZVelmFactoryPrivate::rememberDefaultShortcuts(
+    const QList<QAction *> &actions)
 {
-    for (QAction *action : actions) {
-        if (!action || action->property(s_rememberedDefault).isValid()) {
+    // property lookups by name are costly for large windows: each is read once here and handed on
+    std::vector<RememberedShortcuts> result(size_t(actions.size()));
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
+        if (!action) {
             continue;
         }
-        const QList<QKeySequence> defaults = keySequences(action->property(s_defaultShortcuts));
+        RememberedShortcuts &entry = result[size_t(i)];
+        entry.remembered = action->property(s_rememberedDefault);
+        entry.stored = action->property(s_defaultShortcuts);
+        if (entry.remembered.isValid()) {
+            continue;
+        }
+        const QList<QKeySequence> defaults = keySequences(entry.stored);
         const QList<QKeySequence> current = action->shortcuts();
         QList<QKeySequence> remembered = defaults;
         if (!current.isEmpty() && defaults.isEmpty()) {
@@ -183,26 +193,31 @@ void ZVelmFactoryPrivate::rememberDefaultShortcuts(const QList<QAction *> &actio
                                      "instead.";
             remembered = current;
         }
-        action->setProperty(s_rememberedDefault, QVariant::fromValue(remembered));
+        entry.remembered = QVariant::fromValue(remembered);
+        action->setProperty(s_rememberedDefault, entry.remembered);
     }
+    return result;
 }
 
-void ZVelmFactoryPrivate::applyActionProperties(const QList<QAction *> &actions, const QDomDocument &document)
+void ZVelmFactoryPrivate::applyActionProperties(
+    const QList<QAction *> &actions, const QDomDocument &document, const std::vector<RememberedShortcuts> *remembered)
 {
     const QString scheme = ShortcutSchemeFiles::currentSchemeName();
     if (scheme != QLatin1String("Default")) {
         applySchemeFile(scheme, actions);
     } else {
-        for (QAction *action : actions) {
+        for (int i = 0; i < actions.size(); ++i) {
+            QAction *action = actions.at(i);
             if (!action) {
                 continue;
             }
-            const QVariant remembered = action->property(s_rememberedDefault);
-            if (remembered.isValid()) {
-                const QList<QKeySequence> defaults = keySequences(remembered);
+            const bool known = remembered && size_t(i) < remembered->size();
+            const QVariant rememberedDefault = known ? remembered->at(size_t(i)).remembered : action->property(s_rememberedDefault);
+            if (rememberedDefault.isValid()) {
+                const QList<QKeySequence> defaults = keySequences(rememberedDefault);
                 action->setShortcuts(defaults);
                 // setting a dynamic property always sends an event: most actions already hold their defaults
-                const QVariant stored = action->property(s_defaultShortcuts);
+                const QVariant stored = known ? remembered->at(size_t(i)).stored : action->property(s_defaultShortcuts);
                 if (!stored.isValid() || keySequences(stored) != defaults) {
                     action->setProperty(s_defaultShortcuts, QVariant::fromValue(defaults));
                 }
@@ -386,9 +401,9 @@ void ZVelmFactory::addClient(ZVelmClient *client)
     d->setClientBuilder(client);
 
     const QList<QAction *> actions = client->actionCollection()->actions();
-    d->rememberDefaultShortcuts(actions);
+    const std::vector<ZVelmFactoryPrivate::RememberedShortcuts> remembered = d->rememberDefaultShortcuts(actions);
     if (!document.isNull()) {
-        d->applyActionProperties(actions, document);
+        d->applyActionProperties(actions, document, &remembered);
     }
 
     BuildPass(d->context, d->root.get()).build(rootElement);
@@ -482,8 +497,8 @@ void ZVelmFactory::plugActionList(ZVelmClient *client, const QString &name, cons
 
     d->root->plugActionList(d->context);
 
-    d->rememberDefaultShortcuts(actionList);
-    d->applyActionProperties(actionList, document);
+    const std::vector<ZVelmFactoryPrivate::RememberedShortcuts> remembered = d->rememberDefaultShortcuts(actionList);
+    d->applyActionProperties(actionList, document, &remembered);
 
     d->context.clear();
     d->popContext();

@@ -31,10 +31,20 @@ public:
 
     void setClientBuilder(ZVelmClient *client);
 
-    /// Stores each action's current defaults once, so the "Default" scheme can restore them.
-    void rememberDefaultShortcuts(const QList<QAction *> &actions);
+    /// What an action holds after its defaults were remembered.
+    struct RememberedShortcuts
+    {
+        QVariant remembered; ///< the remembered default, invalid for no action
+        QVariant stored;     ///< the action's "defaultShortcuts" as it is
+    };
+
+    /// Stores each action's current defaults once, so the "Default" scheme can restore them;
+    /// returns what each action holds, in the order of @p actions.
+    std::vector<RememberedShortcuts> rememberDefaultShortcuts(const QList<QAction *> &actions);
     /// Applies the current scheme, then @p document's own properties for that scheme.
-    void applyActionProperties(const QList<QAction *> &actions, const QDomDocument &document);
+    /// @p remembered, when given, is what rememberDefaultShortcuts() returned for @p actions.
+    void applyActionProperties(const QList<QAction *> &actions, const QDomDocument &document,
+        const std::vector<RememberedShortcuts> *remembered = nullptr);
     void applySchemeFile(const QString &scheme, const QList<QAction *> &actions);
     void applyPropertiesElement(const QDomElement &properties, PropertyApplyMode mode);
     void applyProperty(QAction *action, const QDomAttr &attribute, PropertyApplyMode mode);
