@@ -9,7 +9,7 @@ mapfile -t SOURCES < <(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 TMP="$(mktemp)"
 trap 'rm -f "$TMP" "$TMP.rc" "$TMP.tables"' EXIT
 xgettext --from-code=UTF-8 -C --qt --package-name=zvelm5 --package-version=5.110.0 \
-    --msgid-bugs-address=https://zvelm.dev/bugs \
+    --msgid-bugs-address=https://bugs.zvelm.org \
     --no-location --sort-output --add-comments=i18n \
     --keyword= --keyword=zi18nd:2 --keyword=zi18ndc:2c,3 --keyword=zi18ndcp:2c,3,4 --keyword=zi18ndp:2,3 \
     --keyword=zi18n:1 --keyword=zi18nc:1c,2 --keyword=zi18np:1,2 --keyword=zi18ncp:1c,2,3 \
