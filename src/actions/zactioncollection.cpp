@@ -152,7 +152,10 @@ void ZActionCollection::clear()
     // each deletion goes through the destroyed path, which unlists and signals
     const QList<QAction *> actions = d->actions;
     for (QAction *action : actions) {
-        delete action;
+        // an action may own others of the list (a submenu its entries): those are gone already
+        if (d->actions.contains(action)) {
+            delete action;
+        }
     }
     d->actions.clear();
 }

@@ -74,7 +74,8 @@ QString menuTitle(const QDomElement &menu)
 
 QString sectionTitle(const QDomElement &title)
 {
-    const QByteArray text = title.text().toLocal8Bit();
+    // The catalog lookup decodes UTF-8: the locale's encoding would garble non-ASCII titles.
+    const QByteArray text = title.text().toUtf8();
     if (text.isEmpty()) {
         return noText();
     }

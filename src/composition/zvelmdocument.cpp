@@ -4,9 +4,9 @@
 #include <zsharedconfig.h>
 
 #include <QDir>
+#include <QDomImplementation>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QDomImplementation>
 #include <QXmlStreamReader>
 
 namespace VeskoPrivate
@@ -61,12 +61,13 @@ bool buildDocument(QDomDocument &out, const QString &text, QString *errorMessage
                     reader.columnNumber());
                 return false;
             }
-            // the document type can only be given when the document is made
-            const QDomNode prolog = document.firstChild();
+            // the document type can only be given when the document is made; the declaration,
+            // comments and instructions read before it move over
+            const QDomDocument prolog = document;
             document = QDomDocument(QDomImplementation().createDocumentType(
                 reader.dtdName().toString(), reader.dtdPublicId().toString(), reader.dtdSystemId().toString()));
-            if (!prolog.isNull()) {
-                document.appendChild(document.importNode(prolog, true));
+            for (QDomNode n = prolog.firstChild(); !n.isNull(); n = n.nextSibling()) {
+                document.appendChild(document.importNode(n, true));
             }
             current = document;
             break;

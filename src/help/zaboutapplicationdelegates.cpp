@@ -54,14 +54,6 @@ ZToolBar *makeToolBar(QWidget *parent)
     return toolBar;
 }
 
-void openActionUrl(QAction *action)
-{
-    const QString url = action->data().toString();
-    if (!url.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(url));
-    }
-}
-
 int richTextHeight(const QString &text, int width, const QFont &font)
 {
     QTextDocument document;
@@ -119,6 +111,14 @@ void ZAboutApplicationRowDelegate::labelCreated(QLabel *label, const QModelIndex
     Q_UNUSED(index)
 }
 
+void ZAboutApplicationRowDelegate::launchUrl(QAction *action)
+{
+    const QString url = action->data().toString();
+    if (!url.isEmpty()) {
+        QDesktopServices::openUrl(QUrl(url));
+    }
+}
+
 QRect ZAboutApplicationRowDelegate::widgetsRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int f = option.fontMetrics.height();
@@ -155,7 +155,7 @@ QList<QWidget *> ZAboutApplicationRowDelegate::createItemWidgets(const QModelInd
         action->setVisible(false);
         toolBar->addAction(action);
     }
-    connect(toolBar, &QToolBar::actionTriggered, this, &openActionUrl);
+    connect(toolBar, &QToolBar::actionTriggered, this, &ZAboutApplicationRowDelegate::launchUrl);
     return {label, toolBar};
 }
 

@@ -56,6 +56,10 @@ protected:
     /// Called once for every row's new label.
     virtual void labelCreated(QLabel *label, const QModelIndex &index) const;
 
+private Q_SLOTS:
+    /// Opens the address a row's link button carries.
+    void launchUrl(QAction *action);
+
 private:
     QRect widgetsRect(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 };

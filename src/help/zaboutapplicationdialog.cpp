@@ -31,14 +31,14 @@ void ZAboutApplicationDialogPrivate::init(ZAboutApplicationDialog::Options opt)
 {
     q->setWindowTitle(zi18ndc("zvelm5", "@title:window", "About %1").subs(aboutData.displayName()).toString());
 
-    // the logo may come as a pixmap, an image or an icon
+    // the logo may come as anything that makes a pixmap, an image or an icon (a QBitmap, say)
     QIcon titleIcon;
     const QVariant logo = aboutData.programLogo();
-    if (logo.userType() == QMetaType::QPixmap) {
+    if (logo.canConvert<QPixmap>()) {
         titleIcon = QIcon(logo.value<QPixmap>());
-    } else if (logo.userType() == QMetaType::QImage) {
+    } else if (logo.canConvert<QImage>()) {
         titleIcon = QIcon(QPixmap::fromImage(logo.value<QImage>()));
-    } else if (logo.userType() == QMetaType::QIcon) {
+    } else if (logo.canConvert<QIcon>()) {
         titleIcon = logo.value<QIcon>();
     } else {
         titleIcon = qApp->windowIcon();

@@ -272,7 +272,8 @@ QTextDocument *ZShortcutsEditorPrivate::makePrintDocument() const
         cell.firstCursorPosition().insertText(zi18nd("zvelm5", "Description").toString());
         currow++;
 
-        for (QTreeWidgetItemIterator it(item); *it; ++it) {
+        // the iterator runs on past this subtree into the next top-level item: stop there
+        for (QTreeWidgetItemIterator it(item); *it && (*it == item || (*it)->parent()); ++it) {
             if ((*it)->type() != ActionItemType) {
                 continue;
             }

@@ -119,7 +119,8 @@ void ZShortcutsEditorDelegate::itemActivated(const QModelIndex &_index)
         // a second click on an open cell closes it
         editorItem->m_isNameBold = false;
         contractItem(index);
-        view->selectionModel()->clear();
+        // the selection only: keyboard users keep their place in the view
+        view->selectionModel()->clearSelection();
         m_editingIndex = QPersistentModelIndex();
         m_editor = nullptr;
         return;

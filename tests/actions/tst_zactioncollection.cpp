@@ -308,6 +308,27 @@ private Q_SLOTS:
                 QStringLiteral("changed")}));
     }
 
+    void clearWithActionsOwnedByActions()
+    {
+        // a submenu action owns its entries; deleting it takes them along
+        ZActionCollection collection(nullptr);
+        QPointer<QAction> menu = collection.addAction(QStringLiteral("menu"));
+        QPointer<QAction> entry = new QAction(menu);
+        collection.addAction(QStringLiteral("entry"), entry);
+        QPointer<QAction> after = collection.addAction(QStringLiteral("after"));
+        SignalLog log(&collection);
+        log.nameAction(menu, QStringLiteral("menu"));
+        log.nameAction(entry, QStringLiteral("entry"));
+        log.nameAction(after, QStringLiteral("after"));
+
+        collection.clear();
+        QVERIFY(menu.isNull() && entry.isNull() && after.isNull());
+        QVERIFY(collection.isEmpty());
+        QCOMPARE(log.entries,
+            (QStringList{QStringLiteral("removed:menu"), QStringLiteral("changed"), QStringLiteral("removed:entry"),
+                QStringLiteral("changed"), QStringLiteral("removed:after"), QStringLiteral("changed")}));
+    }
+
     void categoriesLearnOfRemovals()
     {
         ZActionCollectionPrivate::categoryRemovalHook = recordCategoryRemoval;

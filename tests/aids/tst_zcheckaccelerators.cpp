@@ -49,11 +49,12 @@ public:
 class ClashWindow : public QWidget
 {
 public:
-    ClashWindow()
+    explicit ClashWindow(
+        const QStringList &texts = {QStringLiteral("&Save"), QStringLiteral("&Send"), QStringLiteral("&Search")})
     {
         auto *layout = new QVBoxLayout(this);
-        for (const char *t : {"&Save", "&Send", "&Search"}) {
-            buttons.append(new QPushButton(QString::fromLatin1(t), this));
+        for (const QString &t : texts) {
+            buttons.append(new QPushButton(t, this));
             layout->addWidget(buttons.last());
         }
     }
@@ -194,6 +195,46 @@ private Q_SLOTS:
         }
         delete checker;
         cg.deleteGroup();
+    }
+
+    // each kind of change has its own heading and table columns
+    void reportSections_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QString changed = QStringLiteral("Accelerators changed");
+        const QString removed = QStringLiteral("Accelerators removed");
+        const QString added = QStringLiteral("Accelerators added (just for your info)");
+        const QString oldText = QStringLiteral("Old Text");
+        const QString newText = QStringLiteral("New Text");
+        QTest::newRow("changed") << QStringList{"&Save", "&Send"} << QStringList{changed, oldText, newText, "Send"}
+                                 << QStringList{removed, added};
+        QTest::newRow("added") << QStringList{"Print"} << QStringList{added, newText, "Print"}
+                               << QStringList{changed, removed, oldText};
+        QTest::newRow("removed") << QStringList{"&1", "&1"} << QStringList{removed, oldText, "1"}
+                                 << QStringList{changed, added, newText};
+    }
+    void reportSections()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        // an automatic checker would fix the window before the key asks for the report
+        qDeleteAll(checkers());
+        ZCheckAccelerators checker(qApp, Qt::Key_F12, false, false);
+        ClashWindow window(texts);
+        window.showActive();
+        QTest::keyClick(&window, Qt::Key_F12);
+        QVERIFY(checker.reportDialog());
+        const QString report = checker.reportDialog()->findChild<QTextBrowser *>()->toPlainText();
+        for (const QString &text : qAsConst(present)) {
+            QVERIFY2(report.contains(text), qPrintable(text + QLatin1String(" missing in: ") + report));
+        }
+        for (const QString &text : qAsConst(absent)) {
+            QVERIFY2(!report.contains(text), qPrintable(text + QLatin1String(" unexpected in: ") + report));
+        }
+        checker.reportDialog()->close();
     }
 
     void reportKeyIsConsumed()

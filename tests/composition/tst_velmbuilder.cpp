@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTextCodec>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -185,6 +186,33 @@ private Q_SLOTS:
         QWidget *menu = m_builder->createContainer(m_window->menuBar(), -1, element(doc, xml), representing);
         QVERIFY(menu);
         QCOMPARE(representing->text(), title);
+    }
+
+    // Titles reach the catalog lookup as UTF-8 whatever the locale's encoding.
+    void titlesUnderANonUtf8Locale_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<bool>("section");
+        QTest::newRow("menu title") << QStringLiteral("<Menu name='m'><text>Über</text></Menu>") << false;
+        QTest::newRow("section title") << QStringLiteral("<title>Über</title>") << true;
+    }
+    void titlesUnderANonUtf8Locale()
+    {
+        QFETCH(QString, xml);
+        QFETCH(bool, section);
+        QTextCodec *previous = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+        QDomDocument doc;
+        QAction *action = nullptr;
+        if (section) {
+            QMenu *menu = menuWith(m_window, 1);
+            action = m_builder->createCustomElement(menu, -1, element(doc, xml));
+        } else {
+            m_builder->createContainer(m_window->menuBar(), -1, element(doc, xml), action);
+        }
+        QTextCodec::setCodecForLocale(previous);
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("Über"));
     }
 
     void refusedMenuName()

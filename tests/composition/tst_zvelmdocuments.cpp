@@ -356,6 +356,9 @@ private Q_SLOTS:
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE gui SYSTEM \"zembedui.dtd\">\n<gui name=\"a\"/>\n");
         QTest::newRow("standalone declaration")
             << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><gui/>");
+        QTest::newRow("comments before the document type")
+            << QStringLiteral("<?xml version=\"1.0\"?>\n<!-- licence -->\n<?lint off?>\n"
+                              "<!DOCTYPE gui SYSTEM \"zembedui.dtd\">\n<gui name=\"a\"/>");
         QTest::newRow("public document type")
             << QStringLiteral("<!DOCTYPE gui PUBLIC \"-//Z//DTD GUI//EN\" \"gui.dtd\"><gui/>");
         QTest::newRow("layout whitespace") << QStringLiteral("<gui>\n  <MenuBar>\n    <Menu name=\"file\"/>\n  </MenuBar>\n</gui>");

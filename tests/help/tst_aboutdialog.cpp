@@ -12,10 +12,15 @@
 #include <zconfiggroup.h>
 #include <zpluginmetadata.h>
 #include <zsharedconfig.h>
+#include <ztitlewidget.h>
+#include <ztoolbar.h>
 #include <zwidgetitemdelegate.h>
 
+#include <QAction>
+#include <QBitmap>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -27,6 +32,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
+#include <QToolButton>
 
 namespace
 {
@@ -125,6 +131,30 @@ QString labelTextContaining(const QWidget &widget, const QString &needle)
     return QString();
 }
 
+// Receives what the dialog hands to the desktop's URL handler.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The widgets the delegate placed over the first row of the list on tab @p tab, once it made them.
+QList<QWidget *> firstRowWidgets(QDialog &dialog, int tab)
+{
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    tabs->setCurrentIndex(tab);
+    auto *view = tabs->widget(tab)->findChild<QListView *>();
+    auto *delegate = qobject_cast<ZWidgetItemDelegate *>(view->itemDelegate());
+    const QModelIndex row = view->model()->index(0, 0);
+    if (!QTest::qWaitFor([&] { return delegate->itemWidgets(row).size() == 2; })) {
+        return {};
+    }
+    return delegate->itemWidgets(row);
+}
+
 VeskoPrivate::ZAboutApplicationPersonProfile profileAt(const QAbstractItemModel &model, int row)
 {
     return model.data(model.index(row, 0), Qt::DisplayRole).value<VeskoPrivate::ZAboutApplicationPersonProfile>();
@@ -141,11 +171,16 @@ private Q_SLOTS:
     void tabs_data();
     void tabs();
     void titleAndAboutText();
+    void programLogo_data();
+    void programLogo();
     void bugReportLabel_data();
     void bugReportLabel();
     void componentsListTheLibrary();
     void licenseLinkOpensLicenseDialog();
     void photoCheckBoxOnlyWithProfiles();
+    void contributorLinks_data();
+    void contributorLinks();
+    void componentLinks();
 
     void modelRejectsBadIndexes();
     void avatarUrlsKeepTheUserNameInOneSegment_data();
@@ -226,6 +261,43 @@ void TestAboutDialog::titleAndAboutText()
         QStringLiteral("Edits text.<br /><br />Other<br />text<br /><br />(c) 2026 Someone<br /><br />"
                        "<a href=\"https://example.org/textapp\">https://example.org/textapp</a>"));
     QVERIFY(labelTextContaining(dialog, QStringLiteral("License: ")).startsWith(QStringLiteral("<a href=\"0\">")));
+}
+
+void TestAboutDialog::programLogo_data()
+{
+    QTest::addColumn<QVariant>("logo");
+    QTest::addColumn<QColor>("expected"); // invalid: no icon at all
+
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    QBitmap bitmap(16, 16);
+    bitmap.clear(); // all colour 0, drawn white
+    QPixmap iconPixmap(16, 16);
+    iconPixmap.fill(Qt::blue);
+    QTest::newRow("pixmap") << QVariant(pixmap) << QColor(Qt::red);
+    QTest::newRow("image") << QVariant(image) << QColor(Qt::green);
+    QTest::newRow("bitmap") << QVariant(bitmap) << QColor(Qt::white);
+    QTest::newRow("icon") << QVariant(QIcon(iconPixmap)) << QColor(Qt::blue);
+    QTest::newRow("none") << QVariant() << QColor();
+    QTest::newRow("text") << QVariant(QStringLiteral("not a picture")) << QColor();
+}
+
+void TestAboutDialog::programLogo()
+{
+    QFETCH(QVariant, logo);
+    QFETCH(QColor, expected);
+    ZAboutData data(QStringLiteral("logoapp"), QStringLiteral("Logo App"), QStringLiteral("1"));
+    data.setProgramLogo(logo);
+    ZAboutApplicationDialog dialog(data);
+    const QIcon icon = dialog.findChild<ZTitleWidget *>()->icon();
+    if (!expected.isValid()) {
+        QVERIFY(icon.isNull());
+        return;
+    }
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(16, 16).toImage().pixelColor(8, 8), expected);
 }
 
 void TestAboutDialog::bugReportLabel_data()
@@ -378,6 +450,109 @@ void TestAboutDialog::photoCheckBoxOnlyWithProfiles()
     creditBox->setCheckState(Qt::Unchecked);
     QVERIFY(!model->showRemoteAvatars());
     QCOMPARE(spy.count(), 2);
+}
+
+void TestAboutDialog::contributorLinks_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("homepage");
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QStringList>("tooltips"); // of the buttons shown, in order
+    QTest::addColumn<QList<QUrl>>("opened"); // by triggering them
+
+    QTest::newRow("nothing") << QString() << QString() << QString() << QStringList() << QList<QUrl>();
+    QTest::newRow("mail only") << "p@example.org" << QString() << QString()
+                               << QStringList{"Email contributor\np@example.org"}
+                               << QList<QUrl>{QUrl(QStringLiteral("mailto:p@example.org"))};
+    QTest::newRow("home page only") << QString() << "https://p.example.org/" << QString()
+                                    << QStringList{"Visit contributor's homepage\nhttps://p.example.org/"}
+                                    << QList<QUrl>{QUrl(QStringLiteral("https://p.example.org/"))};
+    QTest::newRow("everything") << "p@example.org"
+                                << "https://p.example.org/"
+                                << "pee"
+                                << QStringList{"Email contributor\np@example.org",
+                                       "Visit contributor's homepage\nhttps://p.example.org/",
+                                       "Visit contributor's profile on \nhttps://store.zvelm.org/u/pee"}
+                                << QList<QUrl>{QUrl(QStringLiteral("mailto:p@example.org")),
+                                       QUrl(QStringLiteral("https://p.example.org/")),
+                                       QUrl(QStringLiteral("https://store.zvelm.org/u/pee"))};
+}
+
+void TestAboutDialog::contributorLinks()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, homepage);
+    QFETCH(QString, userName);
+    QFETCH(QStringList, tooltips);
+    QFETCH(QList<QUrl>, opened);
+
+    ZAboutData data(QStringLiteral("linkapp"), QStringLiteral("Link App"), QStringLiteral("1"));
+    data.addAuthor(QStringLiteral("Person"), QString(), email, homepage, userName);
+    ZAboutApplicationDialog dialog(data);
+    dialog.show();
+    const QList<QWidget *> widgets = firstRowWidgets(dialog, 2);
+    QCOMPARE(widgets.size(), 2);
+    auto *toolBar = qobject_cast<ZToolBar *>(widgets.at(1));
+    QVERIFY(toolBar);
+    QCOMPARE(toolBar->height(), 32);
+    QCOMPARE(toolBar->iconSize(), QSize(22, 22));
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QStringList shownTips;
+    const auto actions = toolBar->actions();
+    for (QAction *action : actions) {
+        if (action->isVisible()) {
+            shownTips.append(action->toolTip());
+            auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action));
+            QVERIFY(button);
+            button->click();
+        }
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(shownTips, tooltips);
+    QCOMPARE(catcher.urls, opened);
+}
+
+void TestAboutDialog::componentLinks()
+{
+    ZAboutData data(QStringLiteral("compapp"), QStringLiteral("Comp App"), QStringLiteral("1"));
+    data.addComponent(
+        QStringLiteral("libfoo"), QString(), QString(), QStringLiteral("https://foo.example.org"), ZAboutLicense::MIT);
+    ZAboutApplicationDialog dialog(data);
+    dialog.show();
+    const QList<QWidget *> widgets = firstRowWidgets(dialog, 1);
+    QCOMPARE(widgets.size(), 2);
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    auto *toolBar = qobject_cast<ZToolBar *>(widgets.at(1));
+    QAction *home = toolBar->actions().value(0);
+    QVERIFY(home && home->isVisible());
+    QCOMPARE(home->toolTip(), QStringLiteral("Visit components's homepage\nhttps://foo.example.org"));
+    auto *homeButton = qobject_cast<QToolButton *>(toolBar->widgetForAction(home));
+    QVERIFY(homeButton);
+    homeButton->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://foo.example.org"))});
+
+    // the licence link of the row shows that licence
+    auto *label = qobject_cast<QLabel *>(widgets.at(0));
+    Q_EMIT label->linkActivated(QStringLiteral("#"));
+    auto *licenseDialog = dialog.findChild<ZLicenseDialog *>();
+    QVERIFY(licenseDialog);
+    QCOMPARE(licenseDialog->findChild<QTextBrowser *>()->toPlainText(), ZAboutLicense(ZAboutLicense::MIT).text());
+
+    // the library's own rows without a web address show no button
+    auto *view = dialog.findChild<QTabWidget *>()->widget(1)->findChild<QListView *>();
+    auto *delegate = qobject_cast<ZWidgetItemDelegate *>(view->itemDelegate());
+    const QModelIndex windowingRow = view->model()->index(1, 0);
+    QTRY_COMPARE(delegate->itemWidgets(windowingRow).size(), 2);
+    const auto windowingActions = delegate->itemWidgets(windowingRow).at(1)->actions();
+    QVERIFY(
+        std::none_of(windowingActions.cbegin(), windowingActions.cend(), [](QAction *a) { return a->isVisible(); }));
 }
 
 void TestAboutDialog::modelRejectsBadIndexes()

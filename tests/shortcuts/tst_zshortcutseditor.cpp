@@ -380,6 +380,30 @@ private Q_SLOTS:
         QVERIFY(!lineWith(QStringLiteral("Cut")).contains(QLatin1String("Main:")));
         QVERIFY(lineWith(QStringLiteral("Alt+O")).contains(QLatin1String("Alternate:")));
     }
+
+    void printingKeepsComponentsApart()
+    {
+        // each component's table lists its own actions only, not those of the components after it
+        Fixture f;
+        ZActionCollection viewer(nullptr, QStringLiteral("viewerapp"));
+        viewer.setComponentDisplayName(QStringLiteral("Viewer"));
+        QAction *zoom = viewer.addAction(QStringLiteral("view_zoom"));
+        zoom->setText(QStringLiteral("Zoomify"));
+        zoom->setShortcut(ks("Ctrl+Shift+Z"));
+        f.editor->addCollection(&f.collection);
+        f.editor->addCollection(&viewer);
+        QCOMPARE(f.tree()->topLevelItemCount(), 2);
+        const QString pdf = ZVelmTest::sandboxRoot() + QStringLiteral("/components.pdf");
+        printNextDialogTo(pdf);
+        f.editor->printShortcuts();
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count(QLatin1String("Zoomify")), 1);
+        QCOMPARE(text.count(QLatin1String("Ctrl+Shift+Z")), 1);
+        const int viewerTitle = text.indexOf(QLatin1String("Viewer"));
+        QVERIFY2(viewerTitle > text.indexOf(QLatin1String("Editor")), qPrintable(text));
+        QVERIFY2(text.indexOf(QLatin1String("Zoomify")) > viewerTitle, qPrintable(text));
+        QVERIFY2(text.indexOf(QLatin1String("Save")) < viewerTitle, qPrintable(text));
+    }
 };
 
 ZVELM_TEST_MAIN(ZShortcutsEditorTest)

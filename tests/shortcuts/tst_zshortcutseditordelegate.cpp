@@ -257,6 +257,14 @@ private Q_SLOTS:
         QTRY_VERIFY(f.rowEditor());
         QTest::keyClick(tree, Qt::Key_Space);
         QTRY_VERIFY(!f.rowEditor());
+        QVERIFY(tree->selectionModel()->selectedIndexes().isEmpty());
+        // closing keeps the current cell: Space opens it again
+        QCOMPARE(tree->currentIndex().column(), 1);
+        QTest::keyClick(tree, Qt::Key_Space);
+        QTRY_VERIFY(f.rowEditor());
+        QVERIFY(f.isBold(f.copy));
+        QTest::keyClick(tree, Qt::Key_Space);
+        QTRY_VERIFY(!f.rowEditor());
         // Right at the last column keeps the cell
         tree->setCurrentItem(copyItem, 7);
         QTest::keyClick(tree, Qt::Key_Right);
