@@ -243,7 +243,13 @@ void ContainerRecord::plugActionList(BuildContext &context)
             }
             ClientContribution *contribution = contributionFor(context.client, QString());
             ActionList &recorded = contribution->actionLists[context.actionListName];
-            recorded.clear();
+            // Plugging a list again replaces it: its old actions would otherwise stay in the
+            // container, known to nobody, and not even removing the client would take them out.
+            if (!recorded.isEmpty()) {
+                const ActionList previous = recorded;
+                recorded.clear();
+                removeActions(previous);
+            }
             recorded.reserve(context.actionList.size());
             int value = it->value;
             const int count = container->actions().count();

@@ -242,6 +242,51 @@ private Q_SLOTS:
         QCOMPARE(describe(m_window->menuBar()), QString());
     }
 
+    // Plugging a list that is still plugged replaces it in place.
+    void pluggingAgainReplacesTheList_data()
+    {
+        QTest::addColumn<QStringList>("again");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("other actions") << QStringList({"s1", "s2"}) << "file[a1 s1 s2 a2 b1 c1 a3]";
+        QTest::newRow("the same actions") << QStringList({"r1", "r2", "r3"}) << "file[a1 r1 r2 r3 a2 b1 c1 a3]";
+        QTest::newRow("some of them") << QStringList({"r3", "r1"}) << "file[a1 r3 r1 a2 b1 c1 a3]";
+        QTest::newRow("none") << QStringList() << "file[a1 a2 b1 c1 a3]";
+    }
+    void pluggingAgainReplacesTheList()
+    {
+        QFETCH(QStringList, again);
+        QFETCH(QString, menu);
+        TextClient *a = client(gui(QStringLiteral("A"),
+            QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/><ActionList name='recent'/>"
+                           "<Action name='a2'/><Merge/><Action name='a3'/></Menu></MenuBar>")));
+        TextClient *b = client(gui(
+            QStringLiteral("B"), QStringLiteral("<MenuBar><Menu name='file'><Action name='b1'/></Menu></MenuBar>")));
+        m_factory->addClient(a);
+        m_factory->addClient(b);
+        a->plugActionList(QStringLiteral("recent"),
+            {a->addNamedAction(QStringLiteral("r1")), a->addNamedAction(QStringLiteral("r2")),
+                a->addNamedAction(QStringLiteral("r3"))});
+        QList<QAction *> actions;
+        for (const QString &name : qAsConst(again)) {
+            actions.append(a->addNamedAction(name));
+        }
+        a->plugActionList(QStringLiteral("recent"), actions);
+
+        // a later client still lands at the default point, right after b1
+        TextClient *c = client(gui(
+            QStringLiteral("C"), QStringLiteral("<MenuBar><Menu name='file'><Action name='c1'/></Menu></MenuBar>")));
+        m_factory->addClient(c);
+        QCOMPARE(describe(m_window->menuBar()), menu);
+
+        a->unplugActionList(QStringLiteral("recent"));
+        QCOMPARE(describe(m_window->menuBar()), QStringLiteral("file[a1 a2 b1 c1 a3]"));
+        a->plugActionList(QStringLiteral("recent"), actions);
+        m_factory->removeClient(c);
+        m_factory->removeClient(b);
+        m_factory->removeClient(a);
+        QCOMPARE(describe(m_window->menuBar()), QString());
+    }
+
     void actionListOutOfRangeIsAppended()
     {
         TextClient *a = client(gui(QStringLiteral("A"),
