@@ -86,7 +86,9 @@ void BuildPass::buildItem(const QDomElement &element, bool isAction)
 
     if (isAction) {
         QAction *action = m_context.client->action(element);
-        if (!action) {
+        // Qt would only move an action the container already holds, and counting it again
+        // would put every later item of other clients one place too far.
+        if (!action || container->actions().contains(action)) {
             return;
         }
         insertActionAt(container, position, action);
@@ -154,7 +156,7 @@ void BuildPass::buildContainer(const QDomElement &element, const QString &tag, c
         }
         if (root->holdsContainer(widget)) {
             qCWarning(ZVELM_LOG).nospace().noquote() << "Skipping " << element.tagName() << " \"" << name
-                                           << "\": its widget already stands for another element";
+                                                     << "\": its widget already stands for another element";
             return;
         }
         m_parent->shiftMergePoints(1, point, m_context.clientName);

@@ -44,10 +44,13 @@ void initResources()
 
 QDomElement findCounterpart(const QDomElement &element, const QDomElement &container)
 {
-    if (container.isNull()) {
+    const QString tagName = element.tagName();
+    // candidates of these names are never matched, so an action or merge point has no counterpart;
+    // answering at once keeps merging a long menu from scanning the base once per action
+    if (container.isNull() || sameTag(tagName, QLatin1String("Action"))
+        || sameTag(tagName, QLatin1String("MergeLocal"))) {
         return QDomElement();
     }
-    const QString tagName = element.tagName();
     const QString name = element.attribute(QStringLiteral("name"));
     for (QDomNode n = container.firstChild(); !n.isNull(); n = n.nextSibling()) {
         const QDomElement candidate = n.toElement();

@@ -147,7 +147,7 @@ void ZEditToolBarPrivate::defaultClicked()
         const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
             + QLatin1String("/zvelm5/") + QCoreApplication::applicationName() + QLatin1Char('/') + file;
         if (QFile::exists(path) && !QFile::remove(path)) {
-            qCWarning(ZVELM_LOG).noquote() << "Could not delete " << path;
+            qCWarning(ZVELM_LOG).noquote().nospace() << "Could not delete " << path;
         }
         widget = new ZEditToolBarWidget(collection, q);
         q->setResourceFile(file, global);

@@ -380,7 +380,10 @@ bool ZToolBar::contextMenuEnabled() const
 void ZToolBar::addVelmClient(ZVelmClient *client)
 {
     Q_D(ZToolBar);
-    d->velmClients.insert(client);
+    // the context menu asks every client in the set for its actions
+    if (client) {
+        d->velmClients.insert(client);
+    }
 }
 
 void ZToolBar::removeVelmClient(ZVelmClient *client)
@@ -393,7 +396,9 @@ void ZToolBar::setVelmClient(ZVelmClient *client)
 {
     Q_D(ZToolBar);
     d->velmClients.clear();
-    d->velmClients.insert(client);
+    if (client) {
+        d->velmClients.insert(client);
+    }
 }
 
 int ZToolBar::iconSizeDefault() const
@@ -939,6 +944,8 @@ void ZToolBarPrivate::slotContextAboutToShow()
     if (QAction *configure = findConfigureToolbarsAction()) {
         context->addAction(configure);
     }
+    // another toolbar's menu or the application may have changed the lock since the last show
+    contextLockAction->setChecked(ZToolBarPrivate::s_toolBarsLocked);
     context->addAction(contextLockAction);
 
     if (auto *window = qobject_cast<ZVelmWindow *>(q->mainWindow())) {

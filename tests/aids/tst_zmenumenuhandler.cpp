@@ -8,6 +8,7 @@
 #include "zmessagebox_p.h"
 
 #include <zactioncollection.h>
+#include <zkeysequencewidget.h>
 #include <zmainwindow.h>
 #include <zselectaction.h>
 #include <zshortcutwidget.h>
@@ -18,9 +19,11 @@
 
 #include <QDialogButtonBox>
 #include <QDomDocument>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using AidsTest::rightClick;
 using AidsTest::whenContextMenuShows;
@@ -307,6 +310,42 @@ private Q_SLOTS:
         BuiltWindow again;
         QCOMPARE(again.named("file_open")->shortcut(), accept ? wanted : QKeySequence());
         QCOMPARE(again.named("file_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    }
+
+    // the new shortcut is checked against every client of the window, and taken from the one that had it
+    void configureShortcutStealsFromOtherClients()
+    {
+        const QKeySequence wanted(QStringLiteral("Ctrl+Alt+J"));
+        BuiltWindow window;
+        ZVelmClient part; // an embedded component's client
+        part.setComponentName(QStringLiteral("zvelmaidspart"), QStringLiteral("Aids Part"));
+        QAction *taken = part.actionCollection()->addAction(QStringLiteral("part_jump"));
+        taken->setText(QStringLiteral("Jump Ahead"));
+        part.actionCollection()->setDefaultShortcut(taken, wanted);
+        window.ZVelmClient::factory()->addClient(&part);
+        const auto removePart = qScopeGuard([&] { window.ZVelmClient::factory()->removeClient(&part); });
+        QMenu *menu = openMenu(window.fileMenu());
+        QVERIFY(menu);
+
+        QStringList asked;
+        VeskoPrivate::setMessageBoxHook([&](QDialog *box) {
+            asked.append(box->findChild<QLabel *>(QStringLiteral("messageText"))->text());
+            return ZMessageBox::Continue;
+        });
+        const auto waitDialog = whenDialogShows([&](QDialog *dialog) {
+            auto *editor = dialog->findChild<ZKeySequenceWidget *>(QStringLiteral("priEditor"));
+            QVERIFY(editor);
+            editor->setKeySequence(wanted, ZKeySequenceWidget::CheckAvailability);
+            dialog->accept();
+        });
+        const auto waitMenu = whenContextMenuShows(menu, [&](QMenu *context) { context->actions().at(0)->trigger(); });
+        rightClick(menu, menu->actionGeometry(window.named("file_open")).center());
+        menu->close();
+
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QStringLiteral("Jump Ahead")), qPrintable(asked.first()));
+        QCOMPARE(window.named("file_open")->shortcut(), wanted);
+        QVERIFY(taken->shortcut().isEmpty());
     }
 
     void addToToolBar_data()

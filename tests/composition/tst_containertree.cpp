@@ -106,6 +106,11 @@ private Q_SLOTS:
         QTest::newRow("unknown actions and declined menus take no place")
             << QStringList({skipped, b}) << "file[a1 b1 b2 a2]";
 
+        const QString repeated = gui(QStringLiteral("A"),
+            QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/><Action name='a1'/>"
+                           "<Merge name='B'/><Action name='a2'/></Menu></MenuBar>"));
+        QTest::newRow("an action listed twice takes one place") << QStringList({repeated, b}) << "file[a1 b1 b2 a2]";
+
         const QString custom = gui(QStringLiteral("A"),
             QStringLiteral("<MenuBar><Menu name='file'><Action name='a1'/><Separator/><Spacer/>"
                            "<Merge name='B'/><Action name='a2'/></Menu></MenuBar>"));
@@ -343,8 +348,8 @@ private Q_SLOTS:
         m_factory->addClient(host);
         QPointer<QWidget> toolBar = m_factory->container(QStringLiteral("mainToolBar"), host);
         QTest::ignoreMessage(QtWarningMsg, "Skipping MenuBar \"\": its widget already stands for another element");
-        QTest::ignoreMessage(QtWarningMsg,
-            "Skipping ToolBar \"mainToolBar\": its widget already stands for another element");
+        QTest::ignoreMessage(
+            QtWarningMsg, "Skipping ToolBar \"mainToolBar\": its widget already stands for another element");
         m_factory->addClient(odd);
         QCOMPARE(structure(m_window),
             QStringList({QStringLiteral("MenuBar: file[h1] odd[o1 o4]"), QStringLiteral("ToolBar mainToolBar: h1")}));

@@ -11,6 +11,7 @@
 #include <zvelmfactory.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -492,6 +493,33 @@ private Q_SLOTS:
         client.loadStandardsXmlFile();
         client.setXML(application, true);
         QCOMPARE(canonicalDocument(client.domDocument()), canonicalText(expected));
+    }
+
+    // applications that generate their menus can have thousands of entries in one menu
+    void longMenuMerges()
+    {
+        const int count = 20000;
+        ZVelmClient client;
+        implement(client, {"file_new", "file_quit"});
+        QString xml = QStringLiteral("<gui name=\"app\"><MenuBar><Menu name=\"file\">");
+        QStringList expected{QStringLiteral("file_new"), QStringLiteral("|")};
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("generated_%1").arg(i);
+            client.actionCollection()->addAction(name);
+            xml += QStringLiteral("<Action name=\"%1\"/>").arg(name);
+            expected << name;
+        }
+        xml += QStringLiteral("</Menu></MenuBar></gui>");
+        expected << QStringLiteral("|") << QStringLiteral("file_quit");
+
+        client.loadStandardsXmlFile();
+        QElapsedTimer timer;
+        timer.start();
+        client.setXML(xml, true);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        // all of them at the menu's unnamed merge point, in document order
+        QCOMPARE(tokens(findContainer(client.domDocument(), QStringLiteral("file"))),
+            expected.join(QStringLiteral(", ")));
     }
 
     void refusedActionsAreMerged()

@@ -122,8 +122,12 @@ private Q_SLOTS:
                 QStringLiteral("    Open"), QStringLiteral("    Print"), QStringLiteral("    Save"),
                 QStringLiteral("  Paste")}));
         QTreeWidgetItem *program = f.tree()->topLevelItem(0);
-        QVERIFY(program->isExpanded());
-        QVERIFY(!(program->flags() & Qt::ItemIsSelectable));
+        QTreeWidgetItem *category = program->child(1);
+        for (QTreeWidgetItem *plain : {program, category}) {
+            QCOMPARE(plain->type(), 0);
+            QVERIFY(plain->isExpanded());
+            QVERIFY(!(plain->flags() & Qt::ItemIsSelectable));
+        }
 
         // an empty collection adds nothing, not even its title
         ZActionCollection empty(nullptr, QStringLiteral("empty"));

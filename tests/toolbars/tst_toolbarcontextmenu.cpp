@@ -234,6 +234,43 @@ private Q_SLOTS:
         QVERIFY(!main->isMovable());
     }
 
+    // the lock can change elsewhere (another toolbar's menu, the window restoring
+    // its settings) after a toolbar's menu was built
+    void lockToggleFollowsLock()
+    {
+        Window window;
+        window.show();
+        // the window's settings lock the toolbars when they hold no entry
+        ZToolBar::setToolBarsLocked(false);
+        ZToolBar *extra = window.bar(QStringLiteral("extraToolBar"));
+        QVERIFY(runContextMenu(extra, QPoint(1, 1),
+            [](QMenu *menu) { QVERIFY(!entry(menu, QStringLiteral("Lock Toolbar Positions"))->isChecked()); }));
+
+        ZToolBar::setToolBarsLocked(true);
+        QVERIFY(runContextMenu(extra, QPoint(1, 1), [&](QMenu *menu) {
+            QAction *lock = entry(menu, QStringLiteral("Lock Toolbar Positions"));
+            QVERIFY(lock);
+            QVERIFY(lock->isChecked());
+            lock->trigger();
+        }));
+        QVERIFY(!ZToolBar::toolBarsLocked());
+        QVERIFY(extra->isMovable());
+    }
+
+    void nullClientIgnored()
+    {
+        Window window;
+        window.show();
+        ZToolBar *main = window.bar(QStringLiteral("mainToolBar"));
+        QAction *configure = window.actionCollection()->action(QStringLiteral("options_configure_toolbars"));
+        QVERIFY(configure);
+        main->addVelmClient(nullptr);
+        QVERIFY(runContextMenu(main, QPoint(1, 1), [&](QMenu *menu) { QVERIFY(menu->actions().contains(configure)); }));
+        // clears the clients; the window's own collection still offers the action
+        main->setVelmClient(nullptr);
+        QVERIFY(runContextMenu(main, QPoint(1, 1), [&](QMenu *menu) { QVERIFY(menu->actions().contains(configure)); }));
+    }
+
     void showTextSection_data()
     {
         QTest::addColumn<Qt::ToolButtonStyle>("style");

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -738,6 +739,33 @@ private Q_SLOTS:
         widgets.first()->activeList()->setCurrentRow(0);
         widgets.first()->removeButton()->click();
         QVERIFY(buttons->button(QDialogButtonBox::Apply)->isEnabled());
+    }
+
+    void restoreDefaultsPastUndeletableFile()
+    {
+        Actions actions;
+        // a directory where the user's copy would be cannot be removed
+        const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/zvelm5/") + QCoreApplication::applicationName() + QStringLiteral("/stuck.rc");
+        QVERIFY(QDir().mkpath(user));
+        const QString installed = ZVelmTest::sandboxRoot() + QStringLiteral("/usr/share/zvelm5/")
+            + QCoreApplication::applicationName() + QStringLiteral("/stuck.rc");
+        ZVelmTest::writeFile(installed, wrap(standardToolBar).toUtf8());
+        ZEditToolBar dialog(actions.collection.get());
+        dialog.setResourceFile(installed, false);
+        QSignalSpy config(&dialog, &ZEditToolBar::newToolBarConfig);
+        VeskoPrivate::setMessageBoxHook([](QDialog *) { return ZMessageBox::Continue; });
+        ZEditToolBarWidget *old = dialog.findChild<ZEditToolBarWidget *>();
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Could not delete ") + user));
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::RestoreDefaults)->click();
+        // the reset goes on with a fresh editor
+        QCOMPARE(config.count(), 1);
+        const QList<ZEditToolBarWidget *> widgets = dialog.findChildren<ZEditToolBarWidget *>();
+        QCOMPARE(widgets.size(), 1);
+        QVERIFY(widgets.first() != old);
+        QCOMPARE(itemNames(widgets.first()->activeList()).first(), QStringLiteral("a"));
+        QDir(user).removeRecursively();
     }
 
     void globalDefaultToolBar()
