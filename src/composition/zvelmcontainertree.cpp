@@ -190,14 +190,16 @@ bool ContainerRecord::dismantle(QDomElement &element, BuildContext &context)
     }
 
     if (!isRoot()) {
+        // A toolbar learns of every client whose document names it, items or not: one that
+        // put nothing into it must leave too, or the toolbar keeps a pointer to it.
+        if (auto *toolBar = qobject_cast<ZToolBar *>(container.data())) {
+            toolBar->removeVelmClient(context.client);
+        }
         for (auto it = contributions.begin(); it != contributions.end();) {
             ClientContribution *contribution = it->get();
             if (contribution->client != context.client) {
                 ++it;
                 continue;
-            }
-            if (auto *toolBar = qobject_cast<ZToolBar *>(container.data())) {
-                toolBar->removeVelmClient(context.client);
             }
             removeActions(contribution->customElements);
             // Separators, spacers and placeholders belong to the container that made them for
@@ -353,6 +355,9 @@ void ContainerRecord::forgetClient(ZVelmClient *client)
 {
     if (owner == client) {
         owner = nullptr;
+    }
+    if (auto *toolBar = qobject_cast<ZToolBar *>(container.data())) {
+        toolBar->removeVelmClient(client);
     }
     contributions.erase(std::remove_if(contributions.begin(), contributions.end(),
                             [client](const std::unique_ptr<ClientContribution> &c) { return c->client == client; }),

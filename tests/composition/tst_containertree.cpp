@@ -7,7 +7,11 @@
 #include <zvelmbuilder.h>
 #include <zvelmfactory.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 using VelmFixture::describe;
 using VelmFixture::structure;
@@ -299,6 +303,52 @@ private Q_SLOTS:
         // the toolbar's state went into A's build document
         const QDomElement saved = a->velmBuildDocument().documentElement().firstChildElement(QStringLiteral("ToolBar"));
         QCOMPARE(saved.attribute(QStringLiteral("noMerge")), QStringLiteral("1"));
+    }
+
+    // A client whose document names a shared toolbar but puts nothing into it must not stay
+    // known to the toolbar once it is gone: the context menu asks every known client.
+    void toolBarForgetsClientsWithoutItems_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("removed") << false;
+        QTest::newRow("destroyed while added") << true;
+    }
+    void toolBarForgetsClientsWithoutItems()
+    {
+        QFETCH(bool, destroyed);
+        TextClient *a = client(
+            gui(QStringLiteral("A"), QStringLiteral("<ToolBar name='mainToolBar'><Action name='a1'/></ToolBar>")));
+        auto *b = new TextClient(gui(QStringLiteral("B"), QStringLiteral("<ToolBar name='mainToolBar'/>")));
+        b->setXMLFile(QStringLiteral("bui.rc"), false, false);
+        b->addNamedAction(QStringLiteral("options_configure_toolbars"))->setText(QStringLiteral("B's configure"));
+        m_factory->addClient(a);
+        m_factory->addClient(b);
+        std::unique_ptr<TextClient> removed;
+        if (destroyed) {
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("deleted without having been removed")));
+            delete b;
+        } else {
+            m_factory->removeClient(b);
+            removed.reset(b); // alive while the menu asks, so the check itself stays sound
+        }
+
+        auto *toolBar = qobject_cast<ZToolBar *>(m_factory->container(QStringLiteral("mainToolBar"), a));
+        QVERIFY(toolBar);
+        m_window->show();
+        QStringList entries;
+        QTimer::singleShot(0, toolBar, [&entries]() {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions()) {
+                    entries << action->text();
+                }
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), toolBar->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(toolBar, &event);
+        QVERIFY(!entries.isEmpty());
+        QVERIFY(!entries.contains(QStringLiteral("B's configure")));
     }
 
     void customElementsDoNotPileUp()
