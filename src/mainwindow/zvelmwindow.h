@@ -14,7 +14,7 @@ class ZVelmFactory;
 class ZVelmWindowPrivate;
 
 /**
- * @class ZVelmWindow zvelmwindow.h <ZVelmWindow>
+ * @class ZVelmWindow zvelmwindow.h <zvelmwindow.h>
  *
  * A main window whose menus, toolbars and status bar are built from GUI
  * description documents. It is its own GUI client (with an action
