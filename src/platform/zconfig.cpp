@@ -4,11 +4,14 @@
 #include "zvelmdebug_p.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdlib>
@@ -617,6 +620,37 @@ QStringList ZConfigPrivate::groupList(const QString &parent) const
     return out;
 }
 
+// QLockFile's own waiting doubles its pauses up to seconds, so a writer queued behind busy
+// neighbours keeps missing the moments the lock is free and gives up; short polls share it
+// fairly. Under heavy disk load a holder's fsync can take seconds, hence the long deadline.
+static bool acquireFileLock(QLockFile &lock, const QString &lockPath)
+{
+    constexpr int LockWaitMs = 20000;
+    constexpr int PollMs = 15;
+    // a live holder writes its identity the moment it creates the file
+    constexpr qint64 UnreadableLockAgeMs = 2000;
+    QDeadlineTimer deadline(LockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            return false;
+        }
+        // A holder killed between creating the lock file and writing into it leaves it empty;
+        // Qt would judge such a file only by its age, and that limit has to be long.
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!lock.getLockInfo(&pid, &host, &application)) {
+            const QDateTime modified = QFileInfo(lockPath).lastModified();
+            if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > UnreadableLockAgeMs
+                && lock.removeStaleLockFile()) {
+                continue;
+            }
+        }
+        QThread::msleep(PollMs);
+    }
+    return true;
+}
+
 bool ZConfigPrivate::syncFile(const QString &path, ConfigPendingMap &changes, ConfigGroupMap &memory)
 {
     if (changes.isEmpty()) {
@@ -628,10 +662,11 @@ bool ZConfigPrivate::syncFile(const QString &path, ConfigPendingMap &changes, Co
         return false;
     }
     // other processes merge their keys into the same file: re-read under the lock
-    QLockFile lock(path + QLatin1String(".lock"));
+    const QString lockPath = path + QLatin1String(".lock");
+    QLockFile lock(lockPath);
     // a dead holder on this host is detected by its pid; the age only matters across hosts
     lock.setStaleLockTime(60000);
-    if (!lock.tryLock(5000)) {
+    if (!acquireFileLock(lock, lockPath)) {
         qCWarning(ZVELM_LOG) << "Cannot save the configuration file" << path << "- it stays locked";
         return false;
     }

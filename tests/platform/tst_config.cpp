@@ -5,7 +5,9 @@
 #include <zconfiggroup.h>
 #include <zsharedconfig.h>
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -370,8 +372,8 @@ private Q_SLOTS:
         }
         QVERIFY(one.waitForFinished(60000));
         QVERIFY(two.waitForFinished(60000));
-        QCOMPARE(one.exitCode(), 0);
-        QCOMPARE(two.exitCode(), 0);
+        QVERIFY2(one.exitCode() == 0, one.readAllStandardError().constData());
+        QVERIFY2(two.exitCode() == 0, two.readAllStandardError().constData());
         ZConfig result(path, ZConfig::SimpleConfig);
         const ZConfigGroup group = result.group("Child");
         for (const char *prefix : {"one", "two", "mine"}) {
@@ -420,6 +422,26 @@ private Q_SLOTS:
         QVERIFY(config.sync());
         QVERIFY(tempFiles(QStringLiteral("killedrc")).isEmpty());
         QCOMPARE(config.group("Child").readEntry("Big", QString()).size(), size);
+    }
+
+    // a writer killed between creating its lock file and writing into it leaves the file empty
+    void emptyLockFileOfDeadWriter()
+    {
+        const QString path = userFile(QStringLiteral("emptylockrc"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile lockFile(path + QStringLiteral(".lock"));
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+        lockFile.close();
+
+        QElapsedTimer timer;
+        timer.start();
+        ZConfig config(path, ZConfig::SimpleConfig);
+        config.group("Child").writeEntry("Key", QStringLiteral("saved"));
+        QVERIFY(config.sync());
+        QVERIFY2(timer.elapsed() < 3000, "waited for a lock nobody holds");
+        QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+        QCOMPARE(ZConfig(path, ZConfig::SimpleConfig).group("Child").readEntry("Key", QString()), QStringLiteral("saved"));
     }
 
     // writes that fail part-way (a full disk) keep the old file and report failure
