@@ -81,15 +81,6 @@ public:
 };
 } // namespace
 
-class UrlReceiver : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 class ToolTipHelperTest : public QObject
 {
     Q_OBJECT
@@ -415,15 +406,13 @@ private Q_SLOTS:
 
     void whatsThisLinksOpen()
     {
-        UrlReceiver receiver;
-        QDesktopServices::setUrlHandler(QStringLiteral("zvelmtest"), &receiver, "open");
+        ZVelmTest::UrlCatcher receiver({QStringLiteral("zvelmtest")});
         QWidget w;
         QWhatsThisClickedEvent event(QStringLiteral("zvelmtest://help/page"));
         event.ignore();
         QVERIFY(ZToolTipHelper::instance()->eventFilter(&w, &event));
         QVERIFY(event.isAccepted());
         QCOMPARE(receiver.urls, QList<QUrl>{QUrl(QStringLiteral("zvelmtest://help/page"))});
-        QDesktopServices::unsetUrlHandler(QStringLiteral("zvelmtest"));
     }
 };
 

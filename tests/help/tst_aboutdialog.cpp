@@ -131,16 +131,6 @@ QString labelTextContaining(const QWidget &widget, const QString &needle)
     return QString();
 }
 
-// Receives what the dialog hands to the desktop's URL handler.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 // The widgets the delegate placed over the first row of the list on tab @p tab, once it made them.
 QList<QWidget *> firstRowWidgets(QDialog &dialog, int tab)
 {
@@ -497,9 +487,7 @@ void TestAboutDialog::contributorLinks()
     QCOMPARE(toolBar->height(), 32);
     QCOMPARE(toolBar->iconSize(), QSize(22, 22));
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    ZVelmTest::UrlCatcher catcher({QStringLiteral("mailto"), QStringLiteral("https")});
     QStringList shownTips;
     const auto actions = toolBar->actions();
     for (QAction *action : actions) {
@@ -510,8 +498,6 @@ void TestAboutDialog::contributorLinks()
             button->click();
         }
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(shownTips, tooltips);
     QCOMPARE(catcher.urls, opened);
 }
@@ -526,8 +512,7 @@ void TestAboutDialog::componentLinks()
     const QList<QWidget *> widgets = firstRowWidgets(dialog, 1);
     QCOMPARE(widgets.size(), 2);
 
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    ZVelmTest::UrlCatcher catcher({QStringLiteral("https")});
     auto *toolBar = qobject_cast<ZToolBar *>(widgets.at(1));
     QAction *home = toolBar->actions().value(0);
     QVERIFY(home && home->isVisible());
@@ -535,7 +520,6 @@ void TestAboutDialog::componentLinks()
     auto *homeButton = qobject_cast<QToolButton *>(toolBar->widgetForAction(home));
     QVERIFY(homeButton);
     homeButton->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://foo.example.org"))});
 
     // the licence link of the row shows that licence

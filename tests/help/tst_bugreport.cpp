@@ -22,15 +22,6 @@
 
 namespace
 {
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 class BugReport : public ZBugReport
 {
 public:
@@ -239,12 +230,10 @@ void TestBugReport::trackerAddress()
     QFETCH(QString, productName);
     QFETCH(QString, product);
     QFETCH(QString, component);
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    ZVelmTest::UrlCatcher catcher({QStringLiteral("https")});
     BugReport dialog(appData(ZAboutData::defaultBugAddress(), productName));
     dialog.show();
     okButton(dialog)->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(dialog.isVisible()); // stays open for the user to close
 
     QCOMPARE(catcher.urls.size(), 1);
@@ -268,11 +257,9 @@ void TestBugReport::trackerAddress()
 
 void TestBugReport::customAddressOpensIt()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    ZVelmTest::UrlCatcher catcher({QStringLiteral("https")});
     BugReport dialog(appData(QStringLiteral("https://example.org/issues?new=1")));
     okButton(dialog)->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/issues?new=1"))});
     QVERIFY(labelText(dialog, "explanation").contains(QStringLiteral("<a href=\"https://example.org/issues?new=1\">")));
 }

@@ -23,16 +23,6 @@
 
 namespace
 {
-// Receives what the help menu hands to the desktop's URL handler.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 QStringList layout(QMenu *menu)
 {
     QStringList entries;
@@ -292,16 +282,12 @@ void TestHelpMenu::helpDeletesItsDialogs()
 
 void TestHelpMenu::webEntries()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("help"), &catcher, "open");
+    ZVelmTest::UrlCatcher catcher({QStringLiteral("https"), QStringLiteral("help")});
     ZAboutData data = appData(ZAboutData::defaultBugAddress());
     data.setComponentName(QStringLiteral("my app&x=1"));
     ZHelpMenu help(nullptr, data);
     help.action(ZHelpMenu::menuHelpContents)->trigger();
     help.action(ZHelpMenu::menuDonate)->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("help"));
     QCOMPARE(catcher.urls.size(), 2);
     QCOMPARE(catcher.urls.at(0), QUrl(QStringLiteral("help:/")));
     // the component name stays one value of the query
@@ -348,12 +334,10 @@ void TestHelpMenu::mainWindowCustomHelpMenu()
 
 void TestHelpMenu::mainWindowAppHelp()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("help"), &catcher, "open");
+    ZVelmTest::UrlCatcher catcher({QStringLiteral("help")});
     ZMainWindow window;
     window.appHelpActivated();
     window.appHelpActivated();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("help"));
     QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QStringLiteral("help:/")), QUrl(QStringLiteral("help:/"))}));
     QCOMPARE(window.findChildren<ZHelpMenu *>().size(), 1);
 }

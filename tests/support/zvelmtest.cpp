@@ -1,5 +1,7 @@
 #include "zvelmtest.h"
 
+#include <QDesktopServices>
+
 #include <QtTest/private/qtestlog_p.h>
 
 #include <QDir>
@@ -121,5 +123,24 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+UrlCatcher::UrlCatcher(const QStringList &schemes)
+    : m_schemes(schemes)
+{
+    for (const QString &scheme : schemes) {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+}
+
+UrlCatcher::~UrlCatcher()
+{
+    for (const QString &scheme : qAsConst(m_schemes)) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
+void UrlCatcher::open(const QUrl &url)
+{
+    urls.append(url);
 }
 } // namespace ZVelmTest

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QtTest/QtTest>
 
 namespace ZVelmTest
@@ -34,6 +36,25 @@ public:
 private:
     unsigned long m_oldLimit;
     void (*m_oldHandler)(int);
+};
+
+/// Receives what the code under test hands to the desktop's URL handler for @p schemes, while it lives;
+/// the handlers go with it, so a test that fails half-way leaves none pointing at a dead object.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(const QStringList &schemes);
+    ~UrlCatcher() override;
+
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url);
+
+private:
+    QStringList m_schemes;
 };
 
 /// Writes a file, creating its directories; returns false on any failure.
