@@ -3,9 +3,7 @@
 import sys
 import xml.etree.ElementTree as ET
 
-
-def quote(s):
-    return '"' + s.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
+from potemplate import print_template
 
 
 entries = {}
@@ -19,9 +17,4 @@ for path in sys.argv[1:]:
         if tag in ('text', 'Text', 'title') and el.text and el.text.strip():
             entries[(el.get('context') or '', el.text)] = True
 
-print('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
-for ctx, text in sorted(entries):
-    if ctx:
-        print('msgctxt ' + quote(ctx))
-    print('msgid ' + quote(text))
-    print('msgstr ""\n')
+print_template(entries)

@@ -11,6 +11,8 @@ import os
 import re
 import sys
 
+from potemplate import print_template
+
 # (file, regex opening the table or function, rules)
 # a rule is (context, text field): context is a field index or a fixed string;
 # the rule None takes every literal the block assigns to a variable, without context.
@@ -69,10 +71,6 @@ def rows(tokens):
     return result
 
 
-def quote(s):
-    return '"' + s.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') + '"'
-
-
 root = sys.argv[1] if len(sys.argv) > 1 else '.'
 entries = {}
 for path, start, rules in TABLES:
@@ -95,9 +93,4 @@ for path, start, rules in TABLES:
             if isinstance(text, str) and text and isinstance(context, str):
                 entries[(context, text)] = path
 
-print('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
-for ctx, text in sorted(entries):
-    if ctx:
-        print('msgctxt ' + quote(ctx))
-    print('msgid ' + quote(text))
-    print('msgstr ""\n')
+print_template(entries)

@@ -14,11 +14,21 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QList>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QString>
 #include <QTimer>
+
+// Key sequences written the way the tests read them: portable text such as "Ctrl+Shift+K".
+inline QKeySequence ks(const char *text)
+{
+    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+}
+
+// A shortcut list, as actions and editors hold them.
+using Cut = QList<QKeySequence>;
 
 // Records every message box and answers it with the next queued answer
 // (Cancel when the queue is empty).

@@ -30,10 +30,6 @@ namespace
 {
 const QString component = QStringLiteral("scenariowin");
 
-QKeySequence ks(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
 
 QString documentPath()
 {

@@ -15,14 +15,6 @@
 
 Q_DECLARE_METATYPE(ZMessageBox::ButtonCode)
 
-namespace
-{
-QKeySequence ks(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
-} // namespace
-
 class ZKeySequenceWidgetTest : public QObject
 {
     Q_OBJECT

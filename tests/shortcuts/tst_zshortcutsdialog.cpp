@@ -28,11 +28,6 @@
 
 namespace
 {
-QKeySequence ks(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
-using Cut = QList<QKeySequence>;
 
 QString schemeFile(const QString &name)
 {

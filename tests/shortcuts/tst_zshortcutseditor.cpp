@@ -16,11 +16,6 @@
 
 namespace
 {
-QKeySequence ks(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
-using Cut = QList<QKeySequence>;
 
 enum { CurrentRole = Qt::UserRole, DefaultRole, ObjectRole, IndicatorRole = Qt::UserRole + 200 };
 } // namespace

@@ -17,15 +17,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
-namespace
-{
-QKeySequence ks(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
-using Cut = QList<QKeySequence>;
-} // namespace
-
 class ZShortcutsEditorDelegateTest : public QObject
 {
     Q_OBJECT

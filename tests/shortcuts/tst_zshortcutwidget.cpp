@@ -8,15 +8,6 @@
 
 #include <QLabel>
 
-namespace
-{
-QKeySequence ks(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
-using Cut = QList<QKeySequence>;
-} // namespace
-
 class ZShortcutWidgetTest : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The toolbar editor used on a real window: editing, saving and rebuilding,
 // restarting, upgrading the installed document, restoring the defaults, and
 // dragging buttons between toolbars while the editor is open.
+#include "editorlists.h"
 #include "toolbarfixture.h"
 #include "zedittoolbar_p.h"
 #include "ztoolbar_p.h"
@@ -25,32 +26,13 @@
 #include <memory>
 
 using namespace ToolBarFixture;
+using namespace EditorLists;
 using VeskoPrivate::ToolBarItem;
 using VeskoPrivate::ToolBarListWidget;
 using VeskoPrivate::ZEditToolBarWidget;
 
 namespace
 {
-ToolBarItem *findItem(QListWidget *list, const QString &name)
-{
-    for (int row = 0; row < list->count(); ++row) {
-        auto *item = static_cast<ToolBarItem *>(list->item(row));
-        if (item->internalName() == name) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-QStringList itemNames(const QListWidget *list)
-{
-    QStringList names;
-    for (int row = 0; row < list->count(); ++row) {
-        names << static_cast<const ToolBarItem *>(list->item(row))->internalName();
-    }
-    return names;
-}
-
 // The toolbar's actions with separators written as "|".
 QStringList layout(QWidget *toolBar)
 {

@@ -1,6 +1,7 @@
 // The toolbar editor: which toolbars it lists, how it shows them as two lists,
 // the document edits of every operation, saving, and the dialog around it.
 #include "zvelmtest.h"
+#include "editorlists.h"
 
 #include "zedittoolbar_p.h"
 #include "zseparator.h"
@@ -27,6 +28,7 @@
 #include <memory>
 
 using VeskoPrivate::IconTextEditDialog;
+using namespace EditorLists;
 using VeskoPrivate::ToolBarItem;
 using VeskoPrivate::ToolBarListWidget;
 using VeskoPrivate::XmlData;
@@ -42,15 +44,6 @@ QString docPath(const QString &name)
 QString wrap(const QString &body, const QString &name = QStringLiteral("app"))
 {
     return QStringLiteral("<!DOCTYPE gui>\n<gui name=\"%1\" version=\"2\">\n%2\n</gui>\n").arg(name, body);
-}
-
-QStringList itemNames(const QListWidget *list)
-{
-    QStringList names;
-    for (int row = 0; row < list->count(); ++row) {
-        names << static_cast<const ToolBarItem *>(list->item(row))->internalName();
-    }
-    return names;
 }
 
 QStringList itemTexts(const QListWidget *list)
@@ -73,17 +66,6 @@ QString childTags(const QDomElement &toolBar)
         parts << e.tagName() + QLatin1Char(':') + e.attribute(QStringLiteral("name"));
     }
     return parts.join(QLatin1Char(' '));
-}
-
-ToolBarItem *findItem(QListWidget *list, const QString &name)
-{
-    for (int row = 0; row < list->count(); ++row) {
-        auto *item = static_cast<ToolBarItem *>(list->item(row));
-        if (item->internalName() == name) {
-            return item;
-        }
-    }
-    return nullptr;
 }
 
 // Drops the record of @p item into @p target at @p row the way a drag does.
