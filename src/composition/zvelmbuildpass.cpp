@@ -86,12 +86,9 @@ void BuildPass::buildItem(const QDomElement &element, bool isAction)
 
     if (isAction) {
         QAction *action = m_context.client->action(element);
-        // Qt would only move an action the container already holds, and counting it again
-        // would put every later item of other clients one place too far.
-        if (!action || container->actions().contains(action)) {
+        if (!action || !insertActionAt(container, position, action)) {
             return;
         }
-        insertActionAt(container, position, action);
         m_currentContribution->actions.append(action);
     } else {
         if (!m_parent->builder) {

@@ -25,11 +25,15 @@ void BuildContext::clear()
     clientBuilderCustomTags.clear();
 }
 
-void insertActionAt(QWidget *container, int position, QAction *action)
+bool insertActionAt(QWidget *container, int position, QAction *action)
 {
     const QList<QAction *> existing = container->actions();
+    if (existing.contains(action)) {
+        return false;
+    }
     QAction *before = (position >= 0 && position < existing.count()) ? existing.at(position) : nullptr;
     container->insertAction(before, action);
+    return true;
 }
 
 ContainerRecord::ContainerRecord() = default;

@@ -134,7 +134,9 @@ private:
 };
 
 /// Inserts @p action into @p container before the action at @p position (appends when out of range).
-void insertActionAt(QWidget *container, int position, QAction *action);
+/// Returns false, changing nothing, when the container already holds the action: Qt would only
+/// move it, and counting it again would put every later item of other clients one place too far.
+bool insertActionAt(QWidget *container, int position, QAction *action);
 
 } // namespace VeskoPrivate
 

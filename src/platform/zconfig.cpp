@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -629,21 +630,27 @@ static bool acquireFileLock(QLockFile &lock, const QString &lockPath)
     constexpr int PollMs = 15;
     // a live holder writes its identity the moment it creates the file
     constexpr qint64 UnreadableLockAgeMs = 2000;
+    // reading the holder's identity is file access: not on every poll
+    constexpr qint64 HolderCheckMs = 500;
     QDeadlineTimer deadline(LockWaitMs);
+    QElapsedTimer sinceHolderCheck;
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
             return false;
         }
         // A holder killed between creating the lock file and writing into it leaves it empty;
         // Qt would judge such a file only by its age, and that limit has to be long.
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (!lock.getLockInfo(&pid, &host, &application)) {
-            const QDateTime modified = QFileInfo(lockPath).lastModified();
-            if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > UnreadableLockAgeMs
-                && lock.removeStaleLockFile()) {
-                continue;
+        if (!sinceHolderCheck.isValid() || sinceHolderCheck.elapsed() >= HolderCheckMs) {
+            sinceHolderCheck.start();
+            qint64 pid = 0;
+            QString host;
+            QString application;
+            if (!lock.getLockInfo(&pid, &host, &application)) {
+                const QDateTime modified = QFileInfo(lockPath).lastModified();
+                if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > UnreadableLockAgeMs
+                    && lock.removeStaleLockFile()) {
+                    continue;
+                }
             }
         }
         QThread::msleep(PollMs);
